@@ -1,0 +1,51 @@
+#include "platform/Files.h"
+
+#include "platform/Literals.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace platform {
+namespace {
+
+/// Far above any document or picture, and far below what would exhaust the memory.
+constexpr qint64 kLargestFile = qint64{1} << 30;
+
+} // namespace
+
+Result<QByteArray> readFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Failure{u"ファイルが見つかりません。"_s};
+    if (!info.isFile())
+        return Failure{u"通常のファイルではありません。"_s};
+    if (info.size() > kLargestFile)
+        return Failure{u"ファイルが大きすぎます。"_s};
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{file.errorString()};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return Failure{file.errorString()};
+    return bytes;
+}
+
+Result<> writeFile(const QString& path, QByteArrayView bytes)
+{
+    // Unbuffered, because QSaveFile commits even when its last flush fails.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
+        return Failure{file.errorString()};
+    return {};
+}
+
+QDir preferencesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <QByteArray>
+#include <QDir>
+
+namespace platform {
+
+/// The whole content of a regular file (links are followed). Folders, pipes and devices are refused.
+Result<QByteArray> readFile(const QString& path);
+
+/// Creates or replaces a file in one step: after a failure or a crash the earlier file is still whole.
+Result<> writeFile(const QString& path, QByteArrayView bytes);
+
+/// The user's Preferences folder, in which programs keep their settings.
+QDir preferencesFolder();
+
+} // namespace platform

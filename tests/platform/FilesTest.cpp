@@ -1,0 +1,36 @@
+#include "platform/Files.h"
+
+#include "support/Scratch.h"
+#include "support/Test.h"
+
+#include <sys/stat.h>
+
+TEST(Files, AShorterFileKeepsNoTailOfTheOlderOne)
+{
+    const test::ScratchFolder folder;
+    const QString path = folder.write(u"a"_s, "a long text");
+    ASSERT_TRUE(platform::writeFile(path, "short"));
+    EXPECT_EQ(platform::readFile(path).valueOr({}), "short");
+}
+
+TEST(Files, AFullDiskLeavesTheEarlierFileAndNothingElse)
+{
+    const test::ScratchFolder folder;
+    const QString path = folder.write(u"a"_s, "earlier");
+    for (const int size : {10, 100'000}) {
+        const test::FullDisk disk(4);
+        const Result<> written = platform::writeFile(path, QByteArray(size, 'x'));
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(written.reason().isEmpty());
+    }
+    EXPECT_EQ(folder.read(u"a"_s), "earlier");
+    EXPECT_EQ(folder.names(), QStringList{u"a"_s});
+}
+
+TEST(Files, OnlyRegularFilesAreRead)
+{
+    const test::ScratchFolder folder;
+    ASSERT_EQ(mkfifo(qPrintable(folder.path(u"pipe"_s)), 0600), 0);
+    for (const QString& path : {folder.path(), folder.path(u"pipe"_s), folder.path(u"missing"_s)})
+        EXPECT_FALSE(platform::readFile(path)) << path.toStdString();
+}

@@ -1,0 +1,13 @@
+#include "support/Sandbox.h"
+
+#include <QApplication>
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    const test::Sandbox sandbox;
+    const QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
