@@ -1,0 +1,111 @@
+#include "platform/PictureCodec.h"
+
+#include "platform/FileCodes.h"
+#include "platform/Files.h"
+#include "platform/GifWriter.h"
+#include "platform/Literals.h"
+#include "platform/Picture.h"
+#include "platform/Psd.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+QByteArray qtFormat(PictureType type)
+{
+    return pictureTypeInfo(type).name.toLower().toLatin1();
+}
+
+Result<QByteArray> encodeWithQt(const QImage& picture, PictureType type, const PictureOptions& options)
+{
+    constexpr int kTiffLzw = 1;
+    constexpr int kPngStored = 100; // Qt takes PNG's "quality" as the opposite of its effort.
+
+    QBuffer buffer;
+    QImageWriter writer(&buffer, qtFormat(type));
+    if (type == PictureType::Jpeg)
+        writer.setQuality(std::clamp(options.quality, 0, 100));
+    else if (type == PictureType::Tiff && options.compressed)
+        writer.setCompression(kTiffLzw);
+    else if (type == PictureType::Png && !options.compressed)
+        writer.setQuality(kPngStored);
+    if (!writer.write(picture))
+        return Failure{writer.errorString()};
+    return buffer.data();
+}
+
+Result<QImage> decodeWithQt(const QByteArray& bytes, PictureType type)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, qtFormat(type));
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+
+    const QSize size = reader.size();
+    if (!size.isEmpty() && !isPossiblePictureSize(size.width(), size.height()))
+        return Failure{u"画像が大きすぎます。"_s};
+    QImageReader::setAllocationLimit(kMostPixels * sizeof(QRgb) >> 20);
+    QImage picture = flattened(reader.read());
+    if (picture.isNull())
+        return Failure{u"画像データが壊れています。"_s};
+    return picture;
+}
+
+} // namespace
+
+Result<QByteArray> encodePicture(const QImage& picture, PictureType type, const PictureOptions& options)
+{
+    const QImage flat = flattened(picture);
+    if (flat.isNull())
+        return Failure{u"画像がありません。"_s};
+    switch (type) {
+    case PictureType::Gif:
+        return encodeGif(flat);
+    case PictureType::Psd:
+        return encodePsd(flat, options.compressed);
+    default:
+        return encodeWithQt(flat, type, options);
+    }
+}
+
+Result<QImage> decodePicture(const QByteArray& bytes, PictureType type)
+{
+    if (pictureTypeOfContent(bytes) != type)
+        return Failure{u"%1 形式の画像ではありません。"_s.arg(pictureTypeInfo(type).name)};
+    return type == PictureType::Psd ? decodePsd(bytes) : decodeWithQt(bytes, type);
+}
+
+Result<QImage> decodePicture(const QByteArray& bytes)
+{
+    const std::optional<PictureType> type = pictureTypeOfContent(bytes);
+    if (!type)
+        return Failure{u"読み込める形式の画像ではありません。"_s};
+    return decodePicture(bytes, *type);
+}
+
+Result<QImage> readPictureFile(const QString& path)
+{
+    const Result<QByteArray> bytes = readFile(path);
+    if (!bytes)
+        return bytes.failure();
+    return decodePicture(*bytes);
+}
+
+Result<> writePictureFile(const QString& path, const QImage& picture, PictureType type, const PictureOptions& options)
+{
+    const Result<QByteArray> bytes = encodePicture(picture, type, options);
+    if (!bytes)
+        return bytes.failure();
+    Result<> written = writeFile(path, *bytes);
+    if (written)
+        setTypeCode(path, pictureTypeInfo(type).typeCode);
+    return written;
+}
+
+} // namespace platform
