@@ -1,3 +1,4 @@
+#include "controls/Look.h"
 #include "support/Sandbox.h"
 
 #include <QApplication>
@@ -9,5 +10,6 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     const test::Sandbox sandbox;
     const QApplication application(argc, argv);
+    controls::applyLook();
     return RUN_ALL_TESTS();
 }

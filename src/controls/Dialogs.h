@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/FileType.h"
+
+#include <QColor>
+#include <QUrl>
+
+#include <optional>
+
+class QWidget;
+
+/// The one way from the programs to the desktop's own dialogs, its bell and its browser. While an object of a
+/// subclass lives it takes the desktop's place, which is how tests answer for the user.
+class Desktop {
+public:
+    static Desktop& current();
+
+    /// These give nothing when the user cancels. A filter is in Qt's notation; an empty one shows all files.
+    virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter);
+    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter, const QString& proposal);
+    virtual std::optional<QString> chooseFolder(QWidget* parent);
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial, const QString& prompt);
+
+    virtual void showMessage(QWidget* parent, const QString& text);
+    /// The index of the chosen button. The first is the default; Escape and the close box choose the last.
+    virtual int ask(QWidget* parent, const QString& text, const QStringList& buttons);
+
+    virtual void beep();
+    virtual bool openUrl(const QUrl& url);
+
+protected:
+    Desktop();
+    virtual ~Desktop();
+    Q_DISABLE_COPY_MOVE(Desktop)
+
+private:
+    QString startFolder() const;
+    std::optional<QString> remember(const QString& path);
+
+    Desktop* m_replaced;
+    QString m_lastFolder;
+};
+
+namespace controls {
+
+/// An existing file of one of `types`; no types, or one without extensions, stand for any file.
+std::optional<QString> askOpenFile(QWidget* parent, const QList<FileType>& types = {});
+
+/// A path to write to, which ends in an extension of `type`. If adding one leads to a file that exists, the user is
+/// asked again. `proposal` is a file name, or a whole path.
+std::optional<QString> askSaveFile(QWidget* parent, const FileType& type, const QString& proposal);
+
+std::optional<QString> askFolder(QWidget* parent);
+std::optional<QColor> askColor(QWidget* parent, const QColor& initial, const QString& prompt = {});
+
+/// Whether the file at `path` may be replaced; asks only if there is one.
+bool confirmReplacing(QWidget* parent, const QString& path);
+
+/// Plain text in a modal box.
+void showMessage(QWidget* parent, const QString& text);
+
+/// The one message for a file that the user wanted opened, or written.
+void showOpenFailure(QWidget* parent, const QString& path, const QString& reason);
+void showSaveFailure(QWidget* parent, const QString& path, const QString& reason);
+
+void beep();
+
+/// Hands an address, which may come from a document or a symbol, to the browser. One that names a local file or a
+/// path only beeps.
+void showUrl(const QString& address);
+
+} // namespace controls

@@ -1,0 +1,44 @@
+#include "controls/Look.h"
+
+#include "platform/Literals.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace controls {
+
+void applyLook()
+{
+    constexpr int kMenuTextSize = 13;
+    QApplication::setStyle(u"Fusion"_s);
+    QApplication::setFont(formFont(kMenuTextSize));
+}
+
+QFont formFont(int size)
+{
+    // Named, because in any locale but Japanese the fallback would draw kanji in their Chinese forms.
+    QFont font(u"Noto Sans CJK JP"_s);
+    font.setPixelSize(size);
+    return font;
+}
+
+void setTextSize(QWidget* control, int size)
+{
+    QFont font = control->font();
+    font.setPixelSize(size);
+    control->setFont(font);
+}
+
+void setTextColor(QWidget* control, const QColor& color)
+{
+    QPalette palette;
+    if (color.isValid()) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::WindowText, color);
+            palette.setColor(group, QPalette::Text, color);
+        }
+    }
+    control->setPalette(palette);
+}
+
+} // namespace controls

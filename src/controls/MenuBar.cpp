@@ -1,0 +1,221 @@
+#include "controls/MenuBar.h"
+
+#include "controls/Panel.h"
+#include "platform/Literals.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+/// The first of `commands` that has an answer to the question `field`.
+template <typename Field>
+const Command* firstWith(const std::vector<const Command*>& commands, Field Command::*field)
+{
+    const auto found = std::ranges::find_if(commands, [&](const Command* command) { return bool(command->*field); });
+    return found == commands.end() ? nullptr : *found;
+}
+
+bool hasUsableItem(const QMenu* menu)
+{
+    return std::ranges::any_of(menu->actions(), [](const QAction* action) {
+        return !action->isSeparator() && action->isVisible() && action->isEnabled();
+    });
+}
+
+/// Offers each key press inside a window to a handler before the focused control gets it.
+class KeyFilter : public QObject {
+public:
+    KeyFilter(const QWidget* window, std::function<bool(const QKeyEvent&)> handler, QObject* parent)
+        : QObject(parent)
+        , m_window(window)
+        , m_handler(std::move(handler))
+    {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && watched->isWidgetType()
+               && static_cast<QWidget*>(watched)->window() == m_window && m_handler(*static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    const QWidget* m_window;
+    std::function<bool(const QKeyEvent&)> m_handler;
+};
+
+} // namespace
+
+MenuItem MenuItem::command(QAnyStringView name, const QString& text, QAnyStringView shortcut)
+{
+    return {Kind::Command, name.toString(), {text}, shortcut.toString()};
+}
+
+MenuItem MenuItem::array(QAnyStringView name, const QStringList& texts, QAnyStringView shortcut)
+{
+    return {Kind::Array, name.toString(), texts, shortcut.toString()};
+}
+
+MenuItem MenuItem::menu(QAnyStringView name, const QString& text, std::vector<MenuItem> items)
+{
+    return {Kind::Menu, name.toString(), {text}, {}, std::move(items)};
+}
+
+MenuBar::MenuBar(const std::vector<MenuItem>& menus, const Commands* programCommands, QWidget* window)
+    : QMenuBar(window)
+    , m_programCommands(programCommands)
+{
+    setNativeMenuBar(false);
+    for (const MenuItem& item : menus) {
+        QMenu* menu = buildMenu(item, this);
+        addMenu(menu);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { refresh(menu); });
+    }
+    // Text fields and lists keep keys like Ctrl+C to themselves, even when they have nothing to copy.
+    qApp->installEventFilter(new KeyFilter(
+        window, [this](const QKeyEvent& event) { return runShortcut(event); }, this));
+}
+
+void MenuBar::refresh()
+{
+    for (const QAction* action : actions())
+        refresh(action->menu());
+}
+
+QMenu* MenuBar::buildMenu(const MenuItem& menu, QWidget* parent)
+{
+    auto* built = new QMenu(menu.texts.first(), parent);
+    built->setObjectName(menu.name);
+    for (const MenuItem& item : menu.items) {
+        if (item.kind == MenuItem::Kind::Separator) {
+            built->addSeparator();
+            continue;
+        }
+        if (item.kind == MenuItem::Kind::Menu) {
+            built->addMenu(buildMenu(item, built));
+            continue;
+        }
+        for (int index = 0; index < item.texts.size(); ++index) {
+            const bool isMember = item.kind == MenuItem::Kind::Array;
+            QAction* action =
+                buildAction(built, {item.name, index}, isMember ? controls::memberName(item.name, index) : item.name);
+            action->setText(item.texts[index]);
+            if (item.shortcut.isEmpty())
+                continue;
+            // Only for show: `runShortcut` does the matching, after asking who takes the command.
+            action->setShortcut(QString(item.shortcut).replace(u"%1"_s, QString::number(index + 1)));
+            action->setShortcutContext(Qt::WidgetShortcut);
+            m_shortcuts.prepend(action);
+        }
+    }
+    return built;
+}
+
+QAction* MenuBar::buildAction(QMenu* menu, const Binding& binding, const QString& objectName)
+{
+    QAction* action = menu->addAction(QString(), this, [this, binding] { run(binding); });
+    action->setObjectName(objectName);
+    action->setShortcutVisibleInContextMenu(true);
+    m_bindings.insert(action, binding);
+    return action;
+}
+
+void MenuBar::refresh(QMenu* menu)
+{
+    refreshMembers(menu);
+    for (QAction* action : menu->actions()) {
+        if (QMenu* submenu = action->menu()) {
+            refresh(submenu);
+            action->setEnabled(hasUsableItem(submenu));
+        } else if (m_bindings.contains(action)) {
+            refresh(action);
+        }
+    }
+}
+
+void MenuBar::refresh(QAction* action)
+{
+    const Binding binding = m_bindings.value(action);
+    const std::vector<const Command*> commands = commandsFor(binding.name);
+    action->setEnabled(action->isVisible() && handlerOf(binding));
+    if (const Command* command = firstWith(commands, &Command::text))
+        action->setText(controls::menuText(command->text(binding.index)));
+    if (const Command* command = firstWith(commands, &Command::checked)) {
+        action->setCheckable(true);
+        action->setChecked(command->checked(binding.index));
+    }
+}
+
+/// An array that comes and goes has a menu to itself.
+void MenuBar::refreshMembers(QMenu* menu)
+{
+    const QString name = m_bindings.value(menu->actions().value(0)).name;
+    const Command* command = firstWith(commandsFor(name), &Command::members);
+    if (!command)
+        return;
+
+    const QStringList texts = command->members();
+    for (int index = menu->actions().size(); index < texts.size(); ++index)
+        buildAction(menu, {name, index}, controls::memberName(name, index));
+    for (int index = 0; QAction * action : menu->actions()) {
+        action->setVisible(index < texts.size());
+        action->setText(controls::menuText(texts.value(index++)));
+    }
+}
+
+std::vector<const Command*> MenuBar::commandsFor(const QString& name) const
+{
+    std::vector<const Command*> found;
+    const auto ask = [&](const Commands& commands) {
+        if (const Command* command = commands.find(name))
+            found.push_back(command);
+    };
+    const QWidget* focus = window()->focusWidget();
+    const bool usable = focus && focus->isEnabled() && focus->isVisibleTo(window());
+    for (const QWidget* widget = usable ? focus : window(); widget;
+         widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (const auto* target = dynamic_cast<const CommandTarget*>(widget))
+            ask(target->commands());
+    }
+    if (m_programCommands)
+        ask(*m_programCommands);
+    return found;
+}
+
+const Command* MenuBar::handlerOf(const Binding& binding) const
+{
+    for (const Command* command : commandsFor(binding.name)) {
+        if (command->run && (!command->enabled || command->enabled(binding.index)))
+            return command;
+    }
+    return nullptr;
+}
+
+bool MenuBar::run(const Binding& binding)
+{
+    const Command* handler = handlerOf(binding);
+    if (!handler)
+        return false;
+    // A copy, because the command may close its window.
+    const ItemCallback<void> callback = handler->run;
+    callback(binding.index);
+    return true;
+}
+
+bool MenuBar::runShortcut(const QKeyEvent& event)
+{
+    const QKeySequence pressed(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    return std::ranges::any_of(QList(m_shortcuts), [&](QAction* action) {
+        return action->shortcut() == pressed && run(m_bindings.value(action));
+    });
+}
+
+QString controls::menuText(QString text)
+{
+    for (QChar& character : text) {
+        if (character.category() == QChar::Other_Control)
+            character = u' ';
+    }
+    return text.replace(u'&', u"&&"_s);
+}

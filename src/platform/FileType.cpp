@@ -1,0 +1,49 @@
+#include "platform/FileType.h"
+
+#include "platform/FileCodes.h"
+#include "platform/Files.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isCode(const QString& code)
+{
+    return !code.isEmpty() && code != u"????";
+}
+
+} // namespace
+
+bool FileType::hasExtension(const QString& path) const
+{
+    return std::ranges::any_of(Extensions, [&](const QString& end) { return path.endsWith(end, Qt::CaseInsensitive); });
+}
+
+QString FileType::withExtension(const QString& path) const
+{
+    return hasExtension(path) ? path : path + Extensions.value(0);
+}
+
+namespace platform {
+
+const FileType* fileTypeOf(const QString& path, const QList<FileType>& types)
+{
+    auto found = std::ranges::find_if(types, [&](const FileType& type) { return type.hasExtension(path); });
+    if (found == types.end()) {
+        if (const QString code = typeCode(path); isCode(code))
+            found = std::ranges::find(types, code, &FileType::MacType);
+    }
+    return found == types.end() ? nullptr : &*found;
+}
+
+Result<> writeFile(const QString& path, QByteArrayView bytes, const FileType& type)
+{
+    const Result<> written = writeFile(path, bytes);
+    if (written && isCode(type.MacType))
+        setTypeCode(path, type.MacType);
+    if (written && isCode(type.MacCreator))
+        setCreatorCode(path, type.MacCreator);
+    return written;
+}
+
+} // namespace platform

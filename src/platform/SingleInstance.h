@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QStringList>
+
+class QLocalServer;
+
+/// Keeps one process of a program running for each settings folder, so that no two write the same settings.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SingleInstance(const QString& programName);
+
+    /// True if the program runs already and has taken `paths`. Otherwise this process is the one that runs, and from
+    /// now on hears of later starts.
+    bool handOver(const QStringList& paths);
+
+signals:
+    void startedAgain(const QStringList& paths);
+
+private:
+    bool send(const QStringList& paths) const;
+    void listen();
+    void receive(QLocalServer* server);
+
+    QString m_address;
+    QLockFile m_lock;
+};

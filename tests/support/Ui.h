@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QApplication>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <stdexcept>
+
+class QMimeData;
+
+// Using a window as a person does, with its controls and menu items found by name.
+namespace test {
+
+/// The control of that name; its absence ends the test.
+template <typename Control = QWidget>
+Control* find(const QObject* window, QAnyStringView name)
+{
+    auto* control = window->findChild<Control*>(name.toString());
+    if (!control)
+        throw std::runtime_error("no control " + name.toString().toStdString());
+    return control;
+}
+
+/// The windows of a class that are on the screen.
+template <typename Kind>
+QList<Kind*> shownWindows()
+{
+    QList<Kind*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<Kind*>(widget); window && window->isVisible())
+            windows << window;
+    }
+    return windows;
+}
+
+/// Runs the event loop until `condition` holds; false if it still does not after a generous time.
+[[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
+
+/// Shows a window and waits until it is the active one.
+void activate(QWidget* window);
+
+/// A click of the mouse on a visible control.
+void click(QWidget* window, QAnyStringView name);
+
+/// Replaces the text of a field, as selecting it all and typing does.
+void type(QWidget* window, QAnyStringView name, const QString& text);
+
+/// The text that a label, button, field or popup shows.
+QString textOf(const QWidget* window, QAnyStringView name);
+
+/// A menu item in the state that opening its menu would show.
+QAction* menuItem(QWidget* window, QAnyStringView name);
+
+/// Chooses a menu item; the test fails if it is disabled.
+void choose(QWidget* window, QAnyStringView name);
+
+/// Drags something onto the middle of `target`; whether it, or a widget around it, took the drop.
+bool drop(QWidget* target, const QMimeData& data);
+bool dropFiles(QWidget* target, const QStringList& paths);
+bool dropPicture(QWidget* target, const QImage& picture);
+
+} // namespace test
