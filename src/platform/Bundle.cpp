@@ -24,6 +24,11 @@ QImage bundlePicture(const QString& name)
     return QImage(picturePath(name));
 }
 
+QImage sharpBundlePicture(const QString& name)
+{
+    return bundlePicture(name + u"@2x"_s);
+}
+
 QIcon bundleIcon(const QString& name)
 {
     return QIcon(picturePath(name));

@@ -12,6 +12,9 @@ QDir bundleFolder();
 /// The bundle picture of that name at its natural size, with its transparency; null if there is none.
 QImage bundlePicture(const QString& name);
 
+/// The same picture with twice the pixels and a device pixel ratio of 2, for widgets that paint it themselves.
+QImage sharpBundlePicture(const QString& name);
+
 /// The same picture for buttons and windows, sharp on high-resolution screens too.
 QIcon bundleIcon(const QString& name);
 

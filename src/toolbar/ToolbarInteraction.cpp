@@ -1,0 +1,196 @@
+#include "toolbar/ToolbarInteraction.h"
+
+#include "platform/Literals.h"
+#include "toolbar/ZtToolBarSpaces.h"
+#include "toolbar/ZtToolbar.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+const QString kModeMenuTag = u"BASE"_s;
+const QString kChevronMenuTag = u"HILM"_s;
+const QString kItemMenuTag = u"ITEM"_s;
+const QString kSeparatorRow = u"-"_s;
+const QString kCustomizeRow = u"Customize..."_s;
+
+} // namespace
+
+ToolbarInteraction::ToolbarInteraction(ZtToolbar& bar)
+    : m_bar(bar)
+    , m_menu(new ZtToolBarSupportMenu(*this, &bar))
+{}
+
+void ToolbarInteraction::press(const QMouseEvent& event)
+{
+    // Another button, pressed in the middle of a click or a drag, must not open a menu that swallows the release.
+    if (event.buttons() != event.button())
+        return;
+
+    const int x = event.pos().x();
+    const QPointer<ZtToolbar> alive = &m_bar;
+    m_userAction = true;
+    if (isChevronClick(x)) {
+        ShowHiddenItemsMenu();
+    } else if (event.button() == Qt::RightButton && m_bar.Customizable) {
+        ShowModeMenu();
+    } else if (event.button() == Qt::LeftButton) {
+        m_gesture = {};
+        m_reordered = false;
+        if (isReorderKeyHeld(event))
+            pickUp(m_bar.ItemAtX(x), x);
+        else
+            m_gesture.pressed = m_bar.ItemAtX(x);
+        m_bar.Update();
+    }
+    if (alive)
+        m_userAction = false;
+}
+
+void ToolbarInteraction::move(const QMouseEvent& event)
+{
+    const QPoint at = event.pos();
+    if (event.buttons() == Qt::NoButton) {
+        const int index = at.x() > m_bar.Options.OffsetFromSides ? m_bar.ItemAtX(at.x()) : -1;
+        hover(index);
+        if (ZtToolBarItem* item = m_bar.Item(index))
+            emit m_bar.MouseMoveItem(index, item, at.x() - leftEdge(index), at.y());
+    } else if (event.buttons().testFlag(Qt::LeftButton) && isReorderKeyHeld(event)) {
+        drag(at.x());
+    }
+}
+
+void ToolbarInteraction::release(const QMouseEvent& event)
+{
+    if (event.button() != Qt::LeftButton)
+        return;
+    const int pressed = std::exchange(m_gesture, {}).pressed;
+    m_bar.Update();
+    if (std::exchange(m_reordered, false))
+        emit m_bar.Reordered();
+    else if (pressed == m_bar.ItemAtX(event.pos().x()))
+        click(pressed);
+}
+
+void ToolbarInteraction::leave()
+{
+    hover(-1);
+    emit m_bar.MouseExit();
+}
+
+std::optional<ToolbarInteraction::Carried> ToolbarInteraction::carriedItem() const
+{
+    if (!m_gesture.dragX)
+        return std::nullopt;
+    return Carried{m_gesture.dragged, *m_gesture.dragX - m_gesture.grip};
+}
+
+bool ToolbarInteraction::isChevronClick(int x) const
+{
+    const QRect chevron = m_bar.chevronRect();
+    return x >= chevron.x() && x <= chevron.x() + chevron.width();
+}
+
+bool ToolbarInteraction::isReorderKeyHeld(const QMouseEvent& event) const
+{
+    return m_bar.DragReorder && event.modifiers().testFlag(Qt::ControlModifier);
+}
+
+int ToolbarInteraction::leftEdge(int index) const
+{
+    return m_bar.Options.OffsetFromSides + m_bar.ItemX(index);
+}
+
+void ToolbarInteraction::pickUp(int index, int x)
+{
+    m_gesture.dragged = index;
+    m_gesture.grip = x - leftEdge(index);
+}
+
+void ToolbarInteraction::drag(int x)
+{
+    m_gesture.dragX = x;
+    const int under = m_bar.ItemAtX(x);
+    const int target = under == -1 ? m_bar.Count() - 1 : under;
+    if (x != 0 && target != m_gesture.dragged && target != m_gesture.antiBounce) {
+        if (m_gesture.dragged == -1) {
+            pickUp(target, x);
+        } else {
+            m_bar.SwapItemPositions(m_gesture.dragged, target);
+            m_gesture.antiBounce = std::exchange(m_gesture.dragged, target);
+        }
+    }
+    m_bar.Update();
+}
+
+void ToolbarInteraction::hover(int index)
+{
+    const int previous = std::exchange(m_hovered, index);
+    if (previous == index)
+        return;
+    if (ZtToolBarItem* item = m_bar.Item(previous))
+        emit m_bar.MouseExitItem(previous, item);
+    if (ZtToolBarItem* item = m_bar.Item(index))
+        emit m_bar.MouseEnterItem(index, item);
+}
+
+void ToolbarInteraction::click(int index)
+{
+    ZtToolBarItem* item = m_bar.Item(index);
+    if (!item || !item->Enabled())
+        return;
+    for (ZtToolBarItem* each : QList(m_bar.Items()))
+        each->LooseFocus();
+    if (!item->ItemAction())
+        emit m_bar.Action(index, item);
+}
+
+void ToolbarInteraction::ShowModeMenu()
+{
+    QStringList rows;
+    for (const ToolbarMode mode : toolbar::kModeCycle)
+        rows.append(toolbar::modeName(mode).toString());
+    rows += {kSeparatorRow, kCustomizeRow};
+    m_menu->OpenFromString(rows.join(u';'), kModeMenuTag);
+}
+
+void ToolbarInteraction::ShowHiddenItemsMenu()
+{
+    QStringList rows;
+    for (const ZtToolBarItem* item : m_bar.Items().sliced(m_bar.LastVisibleItem() + 1)) {
+        if (qobject_cast<const ZtToolBarSeparator*>(item))
+            rows.append(kSeparatorRow);
+        else if (!item->isFiller())
+            rows.append(item->Caption());
+    }
+    m_menu->OpenFromString(rows.join(u';'), kChevronMenuTag);
+}
+
+void ToolbarInteraction::openMenuFor(ZtToolBarItem& item, const QString& rows)
+{
+    m_menuOwner = &item;
+    const int x = m_bar.ItemX(m_bar.IndexOf(&item)) + item.Width(m_bar.Mode());
+    const QPoint at = m_bar.mapToGlobal(QPoint(x, m_bar.height()));
+    m_menu->OpenFromString(rows, kItemMenuTag, at.x(), at.y());
+}
+
+void ToolbarInteraction::MenuAction(const ZtToolBarSupportMenuItem& row)
+{
+    if (row.Tag == kModeMenuTag) {
+        chooseFromModeMenu(row.Text);
+    } else if (row.Tag == kChevronMenuTag) {
+        const int index = m_bar.IndexOf(row.Text);
+        if (ZtToolBarItem* item = m_bar.Item(index); item && item->Enabled())
+            emit m_bar.Action(index, item);
+    } else if (row.Tag == kItemMenuTag && m_menuOwner) {
+        m_menuOwner->MenuAction(row.Text);
+    }
+}
+
+void ToolbarInteraction::chooseFromModeMenu(const QString& text)
+{
+    for (const ToolbarMode mode : toolbar::kModeCycle) {
+        if (text == toolbar::modeName(mode))
+            m_bar.setMode(mode);
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "toolbar/ZtToolBarSupportMenu.h"
+
+#include <QPointer>
+
+class ZtToolBarItem;
+class ZtToolbar;
+
+/// What the user does to a toolbar: clicks, Ctrl-drags, hovering, and the menus.
+class ToolbarInteraction final : private MenuActionAcceptor {
+public:
+    /// The item that follows the mouse during a Ctrl-drag, and where its left edge is.
+    struct Carried {
+        int index;
+        int x;
+    };
+
+    explicit ToolbarInteraction(ZtToolbar& bar);
+
+    void press(const QMouseEvent& event);
+    void move(const QMouseEvent& event);
+    void release(const QMouseEvent& event);
+    void leave();
+    void openMenuFor(ZtToolBarItem& item, const QString& rows);
+
+    /// The button in the window's menu bar was clicked with these keys held.
+    void ToolbarClicked(Qt::KeyboardModifiers keys);
+
+    /// The index of the item that is held down, or -1.
+    int pressedItem() const { return m_gesture.pressed; }
+    std::optional<Carried> carriedItem() const;
+    bool isCustomizing() const { return m_customizing; }
+
+    /// Whether the running code was started by the user.
+    bool isUserAction() const { return m_userAction; }
+    /// The same, but true only once for each thing that the user does.
+    bool takeUserAction() { return std::exchange(m_userAction, false); }
+
+    /// Makes Reordered due when the user has finished.
+    void noteReordering() { m_reordered = true; }
+
+private:
+    /// From a press of the mouse button to its release.
+    struct Gesture {
+        int pressed = -1;
+        int dragged = -1;
+        /// Where the dragged item last came from. It does not go straight back there, or it would flutter between
+        /// two places while the mouse is over a wider neighbour.
+        int antiBounce = -1;
+        /// How far right of the dragged item's left edge it was picked up.
+        int grip = 0;
+        /// Where the mouse is, once it has moved with Ctrl held.
+        std::optional<int> dragX;
+    };
+
+    void MenuAction(const ZtToolBarSupportMenuItem& row) override;
+    bool isChevronClick(int x) const;
+    bool isReorderKeyHeld(const QMouseEvent& event) const;
+    int leftEdge(int index) const;
+    void pickUp(int index, int x);
+    void drag(int x);
+    void hover(int index);
+    void click(int index);
+    void ShowModeMenu();
+    void ShowHiddenItemsMenu();
+    void chooseFromModeMenu(const QString& text);
+    /// Runs the customise sheet, and tells whether it changed the items.
+    bool customize();
+
+    ZtToolbar& m_bar;
+    ZtToolBarSupportMenu* m_menu;
+    QPointer<ZtToolBarItem> m_menuOwner;
+    Gesture m_gesture;
+    int m_hovered = -1;
+    bool m_reordered = false;
+    bool m_userAction = false;
+    bool m_customizing = false;
+};

@@ -1,0 +1,34 @@
+#include "toolbar/ZtToolBarSupportMenu.h"
+
+#include "platform/Literals.h"
+
+ZtToolBarSupportMenu::ZtToolBarSupportMenu(MenuActionAcceptor& acceptor, QWidget* parent)
+    : QMenu(parent)
+    , m_target(acceptor)
+{}
+
+void ZtToolBarSupportMenu::OpenFromString(const QString& rows, const QString& tag, int x, int y)
+{
+    m_tag = tag;
+    DeleteAllRows();
+    for (const QString& row : rows.trimmed().split(u';'))
+        AddRow(row);
+
+    // Reported only after the pop-up has gone, because the acceptor may open a window or refill this menu.
+    if (const QAction* chosen = exec(x == -1 || y == -1 ? QCursor::pos() : QPoint(x, y)))
+        m_target.MenuAction(chosen->data().value<ZtToolBarSupportMenuItem>());
+}
+
+void ZtToolBarSupportMenu::AddRow(const QString& text, bool enabled, bool checked)
+{
+    if (text == u'-')
+        return AddSeparator();
+
+    const bool marked = text.startsWith(u'+');
+    const QString shown = marked ? text.sliced(1) : text;
+    QAction* action = addAction(QString(shown).replace(u'&', u"&&"_s));
+    action->setData(QVariant::fromValue(ZtToolBarSupportMenuItem{shown, m_tag}));
+    action->setEnabled(enabled);
+    action->setCheckable(marked || checked);
+    action->setChecked(marked || checked);
+}
