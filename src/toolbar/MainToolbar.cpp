@@ -8,13 +8,20 @@
 namespace toolbar {
 namespace {
 
+constexpr int kIconSize = 32;
+
+QImage iconOf(const Entry& entry)
+{
+    return ZtPictureExt::ResizeTo(platform::sharpBundlePicture(entry.picture), kIconSize, kIconSize);
+}
+
 ZtToolBarItem* newItem(const Entry& entry)
 {
     switch (entry.kind) {
     case Kind::Button:
-        return new ZtToolBarButton(entry.caption, platform::sharpBundlePicture(entry.picture));
+        return new ZtToolBarButton(entry.caption, iconOf(entry));
     case Kind::Sticky:
-        return new ZtToolBarStickyButton(entry.caption, platform::sharpBundlePicture(entry.picture));
+        return new ZtToolBarStickyButton(entry.caption, iconOf(entry));
     case Kind::Separator:
         return new ZtToolBarSeparator;
     case Kind::DynamicSpace:

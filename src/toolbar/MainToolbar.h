@@ -14,7 +14,7 @@ enum class Kind { Button, Sticky, Separator, DynamicSpace };
 struct Entry {
     Kind kind;
     QString caption;
-    /// The name of a bundle picture.
+    /// The name of a bundle picture, which is reduced to 32 pixels if it is larger.
     QString picture;
     /// What a click does, or a choice in the chevron menu.
     std::function<void()> command;

@@ -1,5 +1,7 @@
 #include "toolbar/ZtPictureExt.h"
 
+#include "platform/Picture.h"
+
 #include <QPainter>
 
 namespace ZtPictureExt {
@@ -15,15 +17,6 @@ void composeWithColor(QImage& picture, const QColor& color, QPainter::Compositio
     QPainter painter(&picture);
     painter.setCompositionMode(mode);
     painter.fillRect(picture.rect(), color);
-}
-
-QImage drawnOn(const QColor& ground, const QImage& picture, const QImage& sizedLike)
-{
-    QImage result(sizedLike.size(), QImage::Format_RGB32);
-    result.setDevicePixelRatio(sizedLike.devicePixelRatio());
-    result.fill(ground);
-    QPainter(&result).drawImage(0, 0, picture);
-    return result;
 }
 
 QStringList brokenAtBlanks(const QString& text, const QFontMetrics& metrics, int width)
@@ -42,12 +35,8 @@ QStringList brokenAtBlanks(const QString& text, const QFontMetrics& metrics, int
 
 QImage WithMask(const QImage& picture, const QImage& mask)
 {
-    if (picture.isNull())
-        return {};
-    QImage alpha = drawnOn(Qt::black, mask, picture);
-    alpha.invertPixels();
-    QImage result = drawnOn(Qt::white, picture, picture);
-    result.setAlphaChannel(alpha);
+    QImage result = platform::withMask(picture, mask);
+    result.setDevicePixelRatio(picture.devicePixelRatio());
     return result;
 }
 

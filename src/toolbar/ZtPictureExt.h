@@ -10,7 +10,7 @@ class QPainter;
 /// the device pixel ratio of its source. A null picture gives a null picture.
 namespace ZtPictureExt {
 
-/// `picture`, opaque where `mask` is black. The mask lies at the top left; what it does not reach stays opaque.
+/// `picture`, opaque where `mask` is black.
 QImage WithMask(const QImage& picture, const QImage& mask);
 
 /// The left half of `picture` with the right half as its mask. An odd last column is dropped.
