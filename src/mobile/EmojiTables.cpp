@@ -1,0 +1,115 @@
+#include "mobile/EmojiTables.h"
+
+#include "mobile/PayloadText.h"
+#include "platform/Files.h"
+#include "platform/Literals.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+namespace ZivoriQRCodeUtilities {
+
+QList<EmojiCodeClass> gEmoji_Docomo;
+QList<EmojiCodeClass> gEmoji_AU;
+QList<EmojiCodeClass> gEmoji_Vodafone;
+std::array<QString, 2> gVfi;
+
+namespace {
+
+constexpr auto kDocomoFile = "EmojiCodeDocomo.txt"_L1;
+constexpr auto kAuFile = "EmojiCodeAu.txt"_L1;
+constexpr std::array kVodafoneFiles{"EmojiCodeVodafone1.txt"_L1, "EmojiCodeVodafone2.txt"_L1};
+
+constexpr char kEscape = 0x1B;
+constexpr char kShiftIn = 0x0F;
+
+/// Where a carrier's table has what, counted from 0. The number is always first.
+struct Columns {
+    int carrierNumber;
+    int name;
+    int key;
+    int code;
+};
+
+Columns columnsOf(Carrier owner)
+{
+    if (owner == Carrier::DoCoMo)
+        return {.carrierNumber = 0, .name = 2, .key = 4, .code = 3};
+    if (owner == Carrier::Au)
+        return {.carrierNumber = 2, .name = 3, .key = 5, .code = 4};
+    return {.carrierNumber = 0, .name = 3, .key = 1, .code = 2};
+}
+
+QString readTable(const QDir& folder, const QString& name)
+{
+    return QrSJisToUTF8(QrUnknownToSJIS(platform::readFile(folder.filePath(name)).valueOr({})), false);
+}
+
+QList<EmojiCodeClass> recordsOf(Carrier owner, const QString& table)
+{
+    QList<EmojiCodeClass> records;
+    for (const EmojiRow& row : parseEmojiTable(owner, table)) {
+        const QByteArray code = platform::toShiftJis(row.code);
+        records.append({.id = QString::number(row.number),
+                        .Name = row.name.isEmpty() ? "?"_ba : platform::toShiftJis(row.name),
+                        .Disp = platform::toShiftJis(row.key),
+                        .Data = owner == Carrier::Vodafone ? kEscape + code + kShiftIn : code});
+    }
+    return records;
+}
+
+const EmojiCodeClass* findIn(const QList<EmojiCodeClass>& records, QByteArrayView key)
+{
+    const auto found = std::ranges::find_if(
+        records, [key](const EmojiCodeClass& emoji) { return emoji.Disp.compare(key, Qt::CaseInsensitive) == 0; });
+    return found == records.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+void SetEmojiData(const QDir& folder)
+{
+    gVfi = {readTable(folder, kVodafoneFiles[0]), readTable(folder, kVodafoneFiles[1])};
+    gEmoji_Docomo = recordsOf(Carrier::DoCoMo, readTable(folder, kDocomoFile));
+    gEmoji_AU = recordsOf(Carrier::Au, readTable(folder, kAuFile));
+    gEmoji_Vodafone = recordsOf(Carrier::Vodafone, gVfi[0]) + recordsOf(Carrier::Vodafone, gVfi[1]);
+}
+
+const EmojiCodeClass* findEmoji(Carrier owner, QByteArrayView key)
+{
+    if (owner == Carrier::Vodafone)
+        return findIn(gEmoji_Vodafone, key);
+    // A table file can change the name or the code of an emoji, but cannot add one that the palette does not know.
+    const EmojiCodeClass* emoji = findIn(owner == Carrier::DoCoMo ? gEmoji_Docomo : gEmoji_AU, key);
+    return emoji && builtInEmojiTable(owner).contains(QString::fromLatin1(key).toUpper()) ? emoji : nullptr;
+}
+
+QList<EmojiRow> parseEmojiTable(Carrier owner, const QString& text)
+{
+    const Columns columns = columnsOf(owner);
+    QList<EmojiRow> rows;
+    for (const QString& line : platform::fields(platform::withLineEnds(text, u"\n"_s), u"\n")) {
+        const QStringList cells = platform::fields(line, u"\t");
+        if (cells.value(columns.code).isEmpty())
+            continue;
+        rows.append({.number = platform::leadingInteger(cells.first()),
+                     .carrierNumber = cells.value(columns.carrierNumber),
+                     .name = cells.value(columns.name),
+                     .key = cells.value(columns.key),
+                     .code = cells.value(columns.code)});
+    }
+    return rows;
+}
+
+const QString& builtInEmojiTable(Carrier owner)
+{
+    static const QDir builtIn(u":/emoji"_s);
+    static const QString docomo = readTable(builtIn, kDocomoFile);
+    static const QString au = readTable(builtIn, kAuFile);
+    static const QString none;
+    if (owner == Carrier::DoCoMo)
+        return docomo;
+    return owner == Carrier::Au ? au : none;
+}
+
+} // namespace ZivoriQRCodeUtilities
