@@ -8,9 +8,6 @@
 namespace platform {
 namespace {
 
-constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kWhite = 0xFFFFFFFF;
-
 /// The source pixel under the centre of target pixel `index`.
 int nearest(int index, int sourceLength, int targetLength)
 {
@@ -71,12 +68,6 @@ QImage enlarged(const QImage& picture, int factor)
     if (!isPossiblePictureSize(qint64{picture.width()} * factor, qint64{picture.height()} * factor))
         return {};
     return scaledSharply(picture, picture.size() * factor);
-}
-
-bool isDark(QRgb colour)
-{
-    // The weights of ITU-R BT.601, in thousandths.
-    return 299 * qRed(colour) + 587 * qGreen(colour) + 114 * qBlue(colour) < 128 * 1000;
 }
 
 QImage blackAndWhite(const QImage& picture)

@@ -5,6 +5,9 @@
 // Pictures in memory. Every picture made here is RGB32 unless it is said otherwise, and null stands for none.
 namespace platform {
 
+inline constexpr QRgb kBlack = 0xFF000000;
+inline constexpr QRgb kWhite = 0xFFFFFFFF;
+
 /// The allocation limit: no picture that is made or decoded has more pixels than this.
 inline constexpr qint64 kMostPixels = qint64{64} << 20;
 
@@ -25,7 +28,11 @@ QImage scaledSharply(const QImage& picture, QSize size);
 QImage enlarged(const QImage& picture, int factor);
 
 /// Whether the luminance of a colour lies in the darker half.
-bool isDark(QRgb colour);
+constexpr bool isDark(QRgb colour)
+{
+    // The weights of ITU-R BT.601, in thousandths.
+    return 299 * qRed(colour) + 587 * qGreen(colour) + 114 * qBlue(colour) < 128 * 1000;
+}
 
 /// The flattened picture with every dark pixel black and every other white. Nothing is dithered.
 QImage blackAndWhite(const QImage& picture);

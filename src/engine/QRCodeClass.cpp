@@ -1,0 +1,264 @@
+#include "engine/QRCodeClass.h"
+
+#include "engine/EngineErrors.h"
+#include "engine/MaskPenalty.h"
+#include "engine/SegmentParser.h"
+#include "engine/SymbolFinder.h"
+#include "engine/SymbolPictures.h"
+#include "platform/Literals.h"
+
+#include <algorithm>
+
+using namespace engine;
+using namespace QRCodeModule;
+
+namespace {
+
+QRMode textModeOf(const QString& letters)
+{
+    for (const QRMode mode : {QRMode::Numeric, QRMode::Alphanumeric}) {
+        if (letters.compare(GetEncodeNumToKigou(mode), Qt::CaseInsensitive) == 0)
+            return mode;
+    }
+    return QRMode::Byte;
+}
+
+/// The entry of `formatInformationArray` for a word that may be damaged: the one with the same ten check bits, or
+/// failing that the one with the same five data bits, of which there always is one.
+int formatEntryOf(unsigned word)
+{
+    constexpr int kCheckBits = 10;
+    for (int entry = 0; entry < std::ssize(formatInformationArray); ++entry) {
+        if ((formatInformationArray[entry] ^ word) % (1 << kCheckBits) == 0)
+            return entry;
+    }
+    return int((formatInformationArray[0] ^ word) >> kCheckBits);
+}
+
+/// Whether the first copy of the format information is damaged and an intact second one names another entry.
+///
+/// The error correction codewords cannot tell: a symbol of one block is also a valid one of every weaker level, which
+/// takes some of those codewords for data.
+bool isMisreadFormat(const ModuleMatrix& matrix, const PlacementTable& table, int mask)
+{
+    const unsigned assumed = formatInformationArray[table.level * kMaskCount + mask];
+    const unsigned second = matrix.formatInformation(table.formatInformationX2, table.formatInformationY2);
+    return matrix.formatInformation(formatInformationX1, formatInformationY1) != assumed && second != assumed
+           && second == formatInformationArray[formatEntryOf(second)];
+}
+
+} // namespace
+
+QRCodeClass::QRCodeClass()
+{
+    setValueQRECC(kLevelM);
+    qrcodeEncodeMode = u"B"_s;
+}
+
+QRCodeClass::QRCodeClass(const QDir& folder)
+    : QRCodeClass()
+{
+    setQrcodeDataFolder(folder);
+}
+
+QRCodeClass::QRCodeClass(bool include)
+    : QRCodeClass()
+{
+    setQrcodeDataInclude(include);
+}
+
+void QRCodeClass::setQrcodeVersion(int version)
+{
+    if (version == 0 || isVersion(version))
+        qrcodeVersion = version;
+}
+
+void QRCodeClass::setStructureappend(int number, int total, int parity)
+{
+    if (number < 1 || number > kMaxSymbolsInSet || total < 2 || total > kMaxSymbolsInSet || parity < 0 || parity > 255)
+        return;
+    qrcodePartitionNumber = number;
+    qrcodePartitionTotal = total;
+    qrcodePartitionParity = parity;
+}
+
+QImage QRCodeClass::GetQRCode(const QRCodeModeClass& segments)
+{
+    calInit();
+    setValueQRECC(segments.mCorrect);
+    return getQRCodePicture(calQrcode(segments));
+}
+
+QImage QRCodeClass::GetQRCode(const QByteArray& text)
+{
+    return getQRCodePicture(GetQRCodeData(text));
+}
+
+QImage QRCodeClass::GetQRCode(const QByteArray& text, int version, QStringView levelLetter)
+{
+    return getQRCodePicture(GetQRCodeData(text, version, levelLetter));
+}
+
+QImage QRCodeClass::Encode(const QByteArray& text, int version, QStringView levelLetter)
+{
+    return GetQRCode(text, version, levelLetter);
+}
+
+QImage QRCodeClass::GetQRCodeFrame(const QByteArray& text)
+{
+    return AddQRCodeFrame(GetQRCode(text));
+}
+
+QByteArray QRCodeClass::GetQRCodeData(const QByteArray& text)
+{
+    calInit();
+    dataLength = int(text.size());
+    if (text.isEmpty())
+        return RetErrMsg(kEmptyTextError);
+
+    QRCodeModeClass symbol(text);
+    symbol.mSegments = {{textModeOf(qrcodeEncodeMode), text}};
+    symbol.mValue = qrcodePartitionNumber;
+    symbol.mTotal = qrcodePartitionTotal;
+    symbol.mParity = qrcodePartitionParity;
+    symbol.mCorrect = getValueQRECC();
+    const std::optional<int> version = qrcodeVersion != 0 ? qrcodeVersion : symbol.smallestVersion();
+    if (!version)
+        return RetErrMsg(kTooLongError);
+    symbol.mVersion = *version;
+    symbol.CreateCodeData(); // An overflow is reported in its turn, after any fault of the table files.
+    return calQrcode(symbol);
+}
+
+QByteArray QRCodeClass::GetQRCodeData(const QByteArray& text, int version, QStringView levelLetter)
+{
+    setQrcodeVersion(version);
+    setQrcodeErrorCorrect(levelLetter.isEmpty() ? 0 : levelLetter.front().unicode());
+    return GetQRCodeData(text);
+}
+
+void QRCodeClass::calInit()
+{
+    errMsg.clear();
+    dataLength = 0;
+    qrcodeResultVersion = qrcodeVersion;
+    maskResultNumber = maskNumber;
+}
+
+QByteArray QRCodeClass::calQrcode(const QRCodeModeClass& symbol)
+{
+    const int version = symbol.mVersion;
+    // The stream must have been built, and for this very version and level.
+    if (symbol.maxDataBits == 0 || symbol.maxDataBits != dataCapacity(symbol.mCorrect, version))
+        return RetErrMsg(kUnknownEncodeError);
+    modules1Side = modulesPerSide(version);
+    if (!ReadVersionECCdata(version, symbol.mCorrect))
+        return RetErrMsg(kPlacementFileError);
+    qrcodeResultVersion = version;
+    if (!ReadFrameData(version))
+        return RetErrMsg(kFrameFileError);
+    if (symbol.totalDataBits > symbol.maxDataBits)
+        return RetErrMsg(kTooLongError);
+    const PlacementTable& table = *m_placement;
+    if (!ReadRSCdata(table.rsEccCodewords))
+        return RetErrMsg(kReedSolomonFileError);
+    if (!table.isSound || maskNumber >= kMaskCount)
+        return RetErrMsg(kUnknownEncodeError);
+
+    codewords = symbol.dataCodewords();
+    codewords += m_reedSolomon->calculateRSECC(codewords, table.dataBlockLengths);
+
+    ModuleMatrix matrix(modules1Side);
+    matrix.attachData(codewords, table);
+    maskResultNumber = maskNumber < 0 ? selectMask(matrix, encodingRegionSize(version)) : maskNumber;
+    matrix.setFormatInformation(table, maskResultNumber);
+    return matrix.applyMask(maskResultNumber, frameData);
+}
+
+QImage QRCodeClass::getQRCodePicture(QByteArrayView modules) const
+{
+    if (modules.isEmpty())
+        return {};
+    QImage picture(modules1Side, modules1Side, QImage::Format_RGB32);
+    if (picture.isNull())
+        return {};
+    const auto BlackOrWhite = [on = mOnColor.rgb(), off = mOffColor.rgb()](char module) { return module ? on : off; };
+    std::ranges::transform(modules, reinterpret_cast<QRgb*>(picture.bits()), BlackOrWhite);
+    return picture;
+}
+
+QByteArray QRCodeClass::Decode(const QImage& picture)
+{
+    clearDecodeResult();
+    if (picture.isNull())
+        return {};
+
+    const SymbolFinder finder(picture);
+    decodePic = {};
+    modules1Side = finder.side();
+    if (modules1Side == 0)
+        return RetErrMsg(kNoSymbolError);
+    qrcodeVersion = (modules1Side - modulesPerSide(0)) / 4;
+    if (!isVersion(qrcodeVersion))
+        return RetErrMsg(kUnknownDecodeError);
+    decodePic = finder.symbol();
+    if (decodePic.width() != modulesPerSide(qrcodeVersion))
+        return RetErrMsg(kNoSymbolError);
+    return decodeModules(ModuleMatrix(decodePic));
+}
+
+void QRCodeClass::clearDecodeResult()
+{
+    errMsg.clear();
+    maskNumber = 0;
+    qrcodeVersion = 0;
+    dataLength = 0;
+    qrcodePartition = false;
+    qrcodePartitionNumber = 0;
+    qrcodePartitionTotal = 0;
+    qrcodePartitionParity = 0;
+}
+
+QByteArray QRCodeClass::decodeModules(const ModuleMatrix& matrix)
+{
+    const int format = formatEntryOf(matrix.formatInformation(formatInformationX1, formatInformationY1));
+    const int level = format / kMaskCount;
+    setValueQRECC(level);
+    maskNumber = format % kMaskCount;
+
+    if (!ReadVersionECCdata(qrcodeVersion, level))
+        return RetErrMsg(kPlacementFileError);
+    if (!ReadFrameData(qrcodeVersion))
+        return RetErrMsg(kFrameFileError);
+    const PlacementTable& table = *m_placement;
+    if (!ReadRSCdata(table.rsEccCodewords))
+        return RetErrMsg(kPlacementFileError);
+    if (!table.isSound)
+        return RetErrMsg(kUnknownDecodeError);
+
+    const QByteArray read = matrix.pickUpCodewords(table, maskNumber);
+    codewords = read.leftJustified(2 * read.size(), '\0');
+    const QByteArrayView data = QByteArrayView(read).first(maxDataBitsArray[level][qrcodeVersion] / 8);
+    const QByteArrayView ecc = QByteArrayView(read).sliced(data.size());
+    qrcodeEncodeMode.clear();
+    if (isMisreadFormat(matrix, table, maskNumber) || !m_reedSolomon->confirms(data, ecc, table.dataBlockLengths))
+        return RetErrMsg(kNotDecodedError);
+    return decodeSegments(data);
+}
+
+QByteArray QRCodeClass::decodeSegments(QByteArrayView dataCodewords)
+{
+    const ParsedContent content = parseSegments(dataCodewords, qrcodeVersion);
+    if (content.header) {
+        qrcodePartition = true;
+        qrcodePartitionNumber = content.header->position;
+        qrcodePartitionTotal = content.header->lastPosition;
+        qrcodePartitionParity = content.header->parity;
+    }
+    if (!content.error.isEmpty())
+        return RetErrMsg(content.error);
+    qrcodeEncodeMode = content.modeLetters;
+    dataLength = content.characters;
+    datawords = content.data;
+    return datawords;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// The engine as its users see it: the shared object, and the functions on modes and pictures.
+
+#include "engine/Modes.h"
+#include "engine/QRCodeClass.h"
+#include "engine/SymbolPictures.h"
+
+#include <memory>
+
+namespace QRCodeModule {
+
+/// The program's one encoder and decoder; null before `InitEngine`. What one user sets on it stays for the next.
+extern std::unique_ptr<QRCodeClass> gQr;
+
+/// Creates `gQr`, with the bundle as its source of tables, unless it exists. Reads no file.
+void InitEngine();
+
+/// The level index of "L", "Q" or "H" in either case; that of level M for any other text.
+int GetErrorCorrectNumber(QStringView letter);
+
+} // namespace QRCodeModule
