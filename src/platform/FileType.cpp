@@ -2,6 +2,7 @@
 
 #include "platform/FileCodes.h"
 #include "platform/Files.h"
+#include "platform/Literals.h"
 
 #include <algorithm>
 
@@ -25,6 +26,17 @@ QString FileType::withExtension(const QString& path) const
 }
 
 namespace platform {
+
+FileType declaredType(PictureType type)
+{
+    const PictureTypeInfo& info = pictureTypeInfo(type);
+    FileType declared{info.mimeType, {info.extension}, info.typeCode};
+    if (type == PictureType::Jpeg)
+        declared.Extensions << u".jpeg"_s << u".jpe"_s << u".jfif"_s;
+    else if (type == PictureType::Tiff)
+        declared.Extensions << u".tiff"_s << u".jfx"_s;
+    return declared;
+}
 
 const FileType* fileTypeOf(const QString& path, const QList<FileType>& types)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PictureType.h"
 #include "platform/Result.h"
 
 #include <QStringList>
@@ -18,6 +19,9 @@ struct FileType {
 };
 
 namespace platform {
+
+/// A picture type as a dialog needs it, with all its extensions and without a creator code.
+FileType declaredType(PictureType type);
 
 /// The first of `types` that has the file's extension, else the first that has its type code, else null.
 const FileType* fileTypeOf(const QString& path, const QList<FileType>& types);

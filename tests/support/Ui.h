@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QApplication>
-#include <QUrl>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -36,6 +36,20 @@ QList<Kind*> shownWindows()
 
 /// Runs the event loop until `condition` holds; false if it still does not after a generous time.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
+
+/// For a modal window, whose caller does not return: runs `user` on the next window of that class that comes up.
+template <typename Kind>
+void whenShown(std::function<void(Kind*)> user)
+{
+    auto* watch = new QTimer(qApp);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, user = std::move(user)] {
+        if (Kind* window = shownWindows<Kind>().value(0)) {
+            watch->stop();
+            user(window);
+        }
+    });
+    watch->start(1);
+}
 
 /// Shows a window and waits until it is the active one.
 void activate(QWidget* window);
