@@ -37,6 +37,8 @@ public:
 
     /// Takes a widget in, or gives one that is already here another place.
     void place(QWidget* widget, const Place& place);
+    /// The place of a widget that is here.
+    const Place& placeOf(const QWidget* widget) const { return m_entries.at(indexOf(widget)).place; }
 
     void addItem(QLayoutItem* item) override;
     int count() const override;

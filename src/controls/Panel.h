@@ -77,6 +77,8 @@ public:
 
     /// Takes a widget in, or moves one. A widget that places itself is simply made a child of the panel instead.
     void setPlace(QWidget* control, const Place& place);
+    /// The place that a control of this panel was last given.
+    const Place& placeOf(const QWidget* control) const { return m_layout->placeOf(control); }
 
 private:
     Place m_place;

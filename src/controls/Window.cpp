@@ -67,6 +67,12 @@ void Window::setTopInset(int pixels)
     reframe(size);
 }
 
+void Window::setTopStretch(int pixels)
+{
+    m_topStretch = pixels;
+    placeChildren();
+}
+
 void Window::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -98,7 +104,7 @@ void Window::placeChildren()
 {
     if (m_menuBar)
         m_menuBar->setGeometry(0, 0, width(), kMenuBarHeight);
-    m_content->setGeometry(QRect({0, contentTop()}, contentSize()));
+    m_content->setGeometry(QRect({0, contentTop()}, contentSize()).adjusted(0, m_topStretch, 0, 0));
 }
 
 Dialog::Dialog(QSize size, QWidget* parent)

@@ -34,6 +34,11 @@ public:
     void setTopInset(int pixels);
     int topInset() const { return m_topInset; }
 
+    /// Moves only the content's upper edge by `pixels` (negative: up, out of sight), so that the controls follow as
+    /// they do a resize. The window stays as it is, and so does `contentSize`.
+    void setTopStretch(int pixels);
+    int topStretch() const { return m_topStretch; }
+
 signals:
     /// The window came to the front.
     void activated();
@@ -51,6 +56,7 @@ private:
     MenuBar* m_menuBar = nullptr;
     QSize m_minimumContentSize;
     int m_topInset = 0;
+    int m_topStretch = 0;
     QString m_title;
 };
 

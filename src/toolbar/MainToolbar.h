@@ -25,7 +25,7 @@ enum class Skin : int { None = 0, White = 2, Grid = 3, Aqua = 4 };
 /// Opens `bar` and fills it, with icons and text on the white skin. The user can reorder and hide it, but not
 /// customise it.
 ///
-/// Call it once all the window's controls are placed: as the bar takes its height, they and the window's bottom edge
+/// Call it once the window has its menus: as the bar takes its height, the controls and the window's bottom edge
 /// move by the difference.
 void setUp(ZtToolbar& bar, const QList<Entry>& entries);
 

@@ -3,6 +3,7 @@
 #include "platform/Literals.h"
 #include "toolbar/ZtToolBarSpaces.h"
 #include "toolbar/ZtToolbar.h"
+#include "toolbar/ZtToolbarSupportCustomizeWindow.h"
 
 #include <QMouseEvent>
 
@@ -28,12 +29,10 @@ void ToolbarInteraction::press(const QMouseEvent& event)
         return;
 
     const int x = event.pos().x();
-    const QPointer<ZtToolbar> alive = &m_bar;
-    m_userAction = true;
     if (isChevronClick(x)) {
-        ShowHiddenItemsMenu();
+        asUserAction([this] { ShowHiddenItemsMenu(); });
     } else if (event.button() == Qt::RightButton && m_bar.Customizable) {
-        ShowModeMenu();
+        asUserAction([this] { ShowModeMenu(); });
     } else if (event.button() == Qt::LeftButton) {
         m_gesture = {};
         m_reordered = false;
@@ -43,8 +42,6 @@ void ToolbarInteraction::press(const QMouseEvent& event)
             m_gesture.pressed = m_bar.ItemAtX(x);
         m_bar.Update();
     }
-    if (alive)
-        m_userAction = false;
 }
 
 void ToolbarInteraction::move(const QMouseEvent& event)
@@ -76,6 +73,26 @@ void ToolbarInteraction::leave()
 {
     hover(-1);
     emit m_bar.MouseExit();
+}
+
+void ToolbarInteraction::ToolbarClicked(Qt::KeyboardModifiers keys)
+{
+    if (!m_bar.Customizable || !m_bar.IsVisible() || !keys.testFlag(Qt::ControlModifier))
+        m_bar.Toggle();
+    else if (keys.testFlag(Qt::AltModifier))
+        asUserAction([this] { customize(); });
+    else
+        asUserAction([this] { m_bar.setMode(toolbar::nextMode(m_bar.Mode())); });
+}
+
+void ToolbarInteraction::asUserAction(const std::function<void()>& action)
+{
+    // The window may close while a menu or the sheet is open.
+    const QPointer<ZtToolbar> alive = &m_bar;
+    m_userAction = true;
+    action();
+    if (alive)
+        m_userAction = false;
 }
 
 std::optional<ToolbarInteraction::Carried> ToolbarInteraction::carriedItem() const
@@ -193,4 +210,22 @@ void ToolbarInteraction::chooseFromModeMenu(const QString& text)
         if (text == toolbar::modeName(mode))
             m_bar.setMode(mode);
     }
+    if (text == kCustomizeRow && customize()) {
+        if (std::exchange(m_reordered, false))
+            emit m_bar.Reordered();
+        emit m_bar.Modified();
+    }
+}
+
+bool ToolbarInteraction::customize()
+{
+    const QPointer sheet = new ZtToolbarSupportCustomizeWindow(m_bar);
+    m_reordered = false;
+    m_customizing = true;
+    sheet->exec();
+    if (!sheet)
+        return false;
+    m_customizing = false;
+    sheet->deleteLater();
+    return sheet->Modified();
 }

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class ZtToolBarItem;
 class ZtToolbar;
 
@@ -55,6 +57,7 @@ private:
     };
 
     void MenuAction(const ZtToolBarSupportMenuItem& row) override;
+    void asUserAction(const std::function<void()>& action);
     bool isChevronClick(int x) const;
     bool isReorderKeyHeld(const QMouseEvent& event) const;
     int leftEdge(int index) const;

@@ -1,6 +1,6 @@
 #include "toolbar/ZtToolBarSupportMenu.h"
 
-#include "platform/Literals.h"
+#include "controls/MenuBar.h"
 
 ZtToolBarSupportMenu::ZtToolBarSupportMenu(MenuActionAcceptor& acceptor, QWidget* parent)
     : QMenu(parent)
@@ -26,7 +26,7 @@ void ZtToolBarSupportMenu::AddRow(const QString& text, bool enabled, bool checke
 
     const bool marked = text.startsWith(u'+');
     const QString shown = marked ? text.sliced(1) : text;
-    QAction* action = addAction(QString(shown).replace(u'&', u"&&"_s));
+    QAction* action = addAction(controls::menuText(shown));
     action->setData(QVariant::fromValue(ZtToolBarSupportMenuItem{shown, m_tag}));
     action->setEnabled(enabled);
     action->setCheckable(marked || checked);

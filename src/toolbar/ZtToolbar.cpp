@@ -1,5 +1,6 @@
 #include "toolbar/ZtToolbar.h"
 
+#include "controls/Window.h"
 #include "platform/Bundle.h"
 #include "platform/Literals.h"
 #include "toolbar/ToolbarInteraction.h"
@@ -7,8 +8,10 @@
 #include "toolbar/ZtToolBarSpaces.h"
 #include "toolbar/ZtToolbarMover.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
 
 namespace {
 
@@ -51,11 +54,29 @@ ZtToolbar::~ZtToolbar() = default;
 
 void ZtToolbar::Event_Open()
 {
-    if (m_mover)
+    auto* host = qobject_cast<Window*>(window());
+    if (m_mover || !host)
         return;
     emit Open();
-    m_mover = std::make_unique<ZtToolbarMover>(*this);
+    if (UseWindowToolbarButton && host->menuBar())
+        AddToolbarButton(*host);
+    m_mover = std::make_unique<ZtToolbarMover>(*this, *host);
     setMode(m_mode);
+}
+
+void ZtToolbar::AddToolbarButton(const Window& window)
+{
+    auto* button = new QToolButton(window.menuBar());
+    button->setObjectName(u"ToolbarButton"_s);
+    button->setIcon(platform::bundleIcon(u"ToolbarButton"_s));
+    button->setToolTip(u"Hide or show the toolbar"_s);
+    button->setAccessibleName(button->toolTip());
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this,
+            [this] { m_interaction->ToolbarClicked(QGuiApplication::keyboardModifiers()); });
+    window.menuBar()->setCornerWidget(button);
+    button->show();
 }
 
 int ZtToolbar::IndexOf(QStringView caption) const

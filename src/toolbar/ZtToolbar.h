@@ -7,6 +7,7 @@
 #include <memory>
 
 class ToolbarInteraction;
+class Window;
 class ZtToolBarItem;
 class ZtToolbarMover;
 
@@ -21,7 +22,8 @@ struct ZtToolbarOptions {
 
 /// The bar of buttons across the top of a main window. Items that do not fit are offered behind a chevron.
 ///
-/// Place it like any other control, then call Event_Open; toolbar::setUp does that and all the rest.
+/// Add it to the content of a Window, at a place high enough for every mode, then call Event_Open; toolbar::setUp
+/// does that and all the rest.
 class ZtToolbar : public QWidget {
     Q_OBJECT
 
@@ -61,7 +63,7 @@ public:
     /// Event_Open adds the button that hides and shows the bar to the window's menu bar.
     bool UseWindowToolbarButton = true;
 
-    /// Takes the bar into use where it now stands, and gives it the height of its mode.
+    /// Takes the bar into use where it now stands, and gives it the height of its mode. The window must have its menus.
     void Event_Open();
 
     // The items. The bar owns every item that it was ever given, and ignores null items and indexes out of range.
@@ -159,6 +161,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void AddToolbarButton(const Window& window);
     void drawBackground(QPainter& painter) const;
     void drawItems(QPainter& painter) const;
 
