@@ -1,0 +1,105 @@
+#include "mobile/palette/EmoWin.h"
+
+#include "controls/BevelButton.h"
+#include "controls/Look.h"
+#include "controls/PagePanel.h"
+#include "mobile/palette/CarrierPage.h"
+#include "platform/ByteStream.h"
+#include "platform/Files.h"
+#include "platform/Literals.h"
+
+#include <limits>
+
+namespace {
+
+constexpr QSize kSize(300, 415);
+constexpr QRgb kBackground = 0xEDEDED;
+constexpr qint32 kPositionFormat = 1;
+
+struct Position {
+    QRect geometry;
+    int page;
+};
+
+/// Window systems count in 16 bits.
+bool isCoordinate(qint32 value, int least = std::numeric_limits<qint16>::min())
+{
+    return value >= least && value <= std::numeric_limits<qint16>::max();
+}
+
+/// The user cannot resize the palette, so one that is too small for its controls would stay so for good.
+std::optional<Position> parsePosition(QByteArrayView bytes, int pageCount)
+{
+    ByteReader reader(bytes);
+    const qint32 format = reader.readInt32();
+    const qint32 left = reader.readInt32();
+    const qint32 top = reader.readInt32();
+    const qint32 width = reader.readInt32();
+    const qint32 height = reader.readInt32();
+    const qint32 page = reader.readInt32();
+    const bool possible = isCoordinate(left) && isCoordinate(top) && isCoordinate(width, kSize.width())
+                          && isCoordinate(height, kSize.height()) && page >= 0 && page < pageCount;
+    if (!reader.ok() || format != kPositionFormat || !possible)
+        return std::nullopt;
+    return Position{{left, top, width, height}, page};
+}
+
+} // namespace
+
+EmoWin::EmoWin(const QString& positionFile)
+    : Window(kSize)
+    , m_positionFile(positionFile)
+    , CareerPP(content()->addPanel<PagePanel>("CareerPP", Place{10, 30, 290, 380}))
+{
+    setWindowFlags(Qt::Tool | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setTitle(u"絵文字"_s);
+    setFixedSize(kSize);
+    // All colours and not the background alone, which would leave a dark desktop's light text unreadable.
+    setPalette(QPalette(QColor(kBackground)));
+    controls::setTextSize(content(), CarrierPage::kTextSize);
+
+    addCarrier(Carrier::DoCoMo, u"DoCoMo"_s);
+    addCarrier(Carrier::Vodafone, u"SoftBank"_s);
+    addCarrier(Carrier::Au, u"au"_s);
+    CareerPP->addPage(); // Mix has no emoji of its own, but a position file may name its page.
+    ReadWindowPos();
+}
+
+void EmoWin::closeEvent(QCloseEvent*)
+{
+    emit closed();
+    WriteWindowPos();
+}
+
+void EmoWin::addCarrier(Carrier carrier, const QString& caption)
+{
+    const int index = qToUnderlying(carrier);
+    auto* page = CareerPP->addPage<CarrierPage>(carrier);
+    auto* button =
+        content()->addBevelButton(controls::memberName("CareerBB", index), {30 + 80 * index, 6, 80, 22}, caption);
+    connect(button, &BevelButton::clicked, this, [this, page] { CareerPP->setCurrentWidget(page); });
+}
+
+void EmoWin::ReadWindowPos()
+{
+    const std::optional<Position> position =
+        parsePosition(platform::readFile(m_positionFile).valueOr({}), CareerPP->count());
+    if (!position)
+        return;
+    setFixedSize(position->geometry.size());
+    setGeometry(position->geometry);
+    CareerPP->setCurrentIndex(position->page);
+}
+
+void EmoWin::WriteWindowPos() const
+{
+    ByteWriter writer;
+    for (const int field :
+         {kPositionFormat, geometry().x(), geometry().y(), width(), height(), CareerPP->currentIndex()})
+        writer.writeInt32(field);
+    // A position that is lost is not worth a message.
+    std::ignore = platform::writeFile(m_positionFile, writer.bytes());
+}
