@@ -135,6 +135,7 @@ void SheetPage::MakeColumnRowMenu()
 void SheetPage::follow(QComboBox* changed, QComboBox* other)
 {
     other->setCurrentIndex(countToHold(cells().size(), countOf(changed)) - 1);
+    changed->setCurrentIndex(countToHold(cells().size(), countOf(other)) - 1);
     ColRowTimer.start();
 }
 
