@@ -1,5 +1,7 @@
+#include "engine/QRCodeModule.h"
 #include "mobile/EmojiTables.h"
 #include "mobile/EmojiTags.h"
+#include "mobile/StartUp.h"
 #include "platform/Encoding.h"
 #include "support/Scratch.h"
 #include "support/Test.h"
@@ -22,6 +24,17 @@ QString describe(const EmojiCodeClass& emoji)
 }
 
 } // namespace
+
+TEST(StartUp, ASecondCallKeepsTheEngineAndTheTables)
+{
+    QRCodeModule::InitForQrcode();
+    const QRCodeClass* engine = QRCodeModule::gQr.get();
+    ASSERT_NE(engine, nullptr);
+    QRCodeModule::InitForQrcode();
+    EXPECT_EQ(QRCodeModule::gQr.get(), engine);
+    EXPECT_EQ(gEmoji_Docomo.size(), 252);
+    EXPECT_TRUE(gVfi[1].startsWith(u"273\tE"));
+}
 
 TEST_F(Emoji, TheTablesHoldTheCarriersLists)
 {
