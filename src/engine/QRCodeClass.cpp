@@ -35,16 +35,18 @@ int formatEntryOf(unsigned word)
     return int((formatInformationArray[0] ^ word) >> kCheckBits);
 }
 
-/// Whether the first copy of the format information is damaged and an intact second one names another entry.
+/// Whether both copies of the format information together are nearer to another entry than to the one assumed.
 ///
 /// The error correction codewords cannot tell: a symbol of one block is also a valid one of every weaker level, which
 /// takes some of those codewords for data.
-bool isMisreadFormat(const ModuleMatrix& matrix, const PlacementTable& table, int mask)
+bool isMisreadFormat(const ModuleMatrix& matrix, const PlacementTable& table, int assumedEntry)
 {
-    const unsigned assumed = formatInformationArray[table.level * kMaskCount + mask];
+    const unsigned first = matrix.formatInformation(formatInformationX1, formatInformationY1);
     const unsigned second = matrix.formatInformation(table.formatInformationX2, table.formatInformationY2);
-    return matrix.formatInformation(formatInformationX1, formatInformationY1) != assumed && second != assumed
-           && second == formatInformationArray[formatEntryOf(second)];
+    const auto distance = [=](unsigned word) { return std::popcount(word ^ first) + std::popcount(word ^ second); };
+    const int assumed = distance(formatInformationArray[assumedEntry]);
+    return assumed > 0
+           && std::ranges::any_of(formatInformationArray, [=](unsigned word) { return distance(word) < assumed; });
 }
 
 } // namespace
@@ -241,7 +243,7 @@ QByteArray QRCodeClass::decodeModules(const ModuleMatrix& matrix)
     const QByteArrayView data = QByteArrayView(read).first(maxDataBitsArray[level][qrcodeVersion] / 8);
     const QByteArrayView ecc = QByteArrayView(read).sliced(data.size());
     qrcodeEncodeMode.clear();
-    if (isMisreadFormat(matrix, table, maskNumber) || !m_reedSolomon->confirms(data, ecc, table.dataBlockLengths))
+    if (isMisreadFormat(matrix, table, format) || !m_reedSolomon->confirms(data, ecc, table.dataBlockLengths))
         return RetErrMsg(kNotDecodedError);
     return decodeSegments(data);
 }

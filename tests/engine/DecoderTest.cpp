@@ -1,0 +1,214 @@
+#include "engine/Symbols.h"
+#include "platform/Picture.h"
+#include "support/Test.h"
+
+#include <QPainter>
+
+using namespace QRCodeModule;
+
+namespace {
+
+const QString kNotFound = u"Not found QRcode picture error"_s;
+const QString kNotDecoded = u"Not decoded error..."_s;
+const QString kUnknown = u"Unknown exception error..."_s;
+
+/// Bytes from "0" and "1"; blanks are ignored.
+QByteArray bits(const QByteArray& digits)
+{
+    engine::BitWriter stream;
+    for (const char digit : digits) {
+        if (digit != ' ')
+            stream.write(digit == '1', 1);
+    }
+    return stream.bytes();
+}
+
+QImage onPaper(QSize paperSize, const QList<QPoint>& places, const QImage& symbol)
+{
+    QImage paper = platform::newPicture(paperSize);
+    for (const QPoint place : places)
+        QPainter(&paper).drawImage(place, symbol);
+    return paper;
+}
+
+void flipFormatBits(QImage& symbol, std::initializer_list<int> positions)
+{
+    for (const int i : positions)
+        test::flip(symbol, {formatInformationX1[i], formatInformationY1[i]});
+}
+
+class Decoder : public testing::Test {
+protected:
+    /// The data, or the error text.
+    QString outcome(const QImage& picture)
+    {
+        const QByteArray data = qr.Decode(picture);
+        EXPECT_TRUE(data.isEmpty() || qr.errMsg.isEmpty());
+        return qr.errMsg + QString::fromLatin1(data);
+    }
+
+    QRCodeClass qr{true};
+    const QString text = u"hello"_s;
+    const QImage symbol = test::symbolOf(test::recordOf({{QRMode::Byte, text.toLatin1()}}, 1, kLevelM), 2);
+};
+
+TEST_F(Decoder, ReportsAllItFoundAndForgetsItAtTheNextSymbol)
+{
+    QRCodeModeClass record = test::recordOf(
+        {{QRMode::Numeric, "007"_ba}, {QRMode::Kanji, "\x93\x5F\xE4\xAA"_ba}, {QRMode::Byte, "\0x"_ba}}, 2, kLevelQ);
+    record.mValue = 2;
+    record.mTotal = 3;
+    record.mParity = 0x5A;
+    const QImage part = test::symbolOf(record, 6);
+    qr.Decode(CreateClipQRCode(part, true, 3));
+    const QRCodeDataClass result = qr.GetResult();
+    EXPECT_EQ(qr.getQrcodeDataLength(), 7);
+
+    EXPECT_EQ(outcome(symbol), text);
+    EXPECT_FALSE(qr.qrcodePartition);
+    EXPECT_EQ(qr.qrcodePartitionNumber + qr.qrcodePartitionTotal + qr.qrcodePartitionParity, 0);
+
+    EXPECT_EQ(result.datawords, "007\x93\x5F\xE4\xAA\0x"_ba);
+    EXPECT_EQ(result.qrcodeEncodeMode, u"NKB"_s);
+    EXPECT_EQ(std::tie(result.qrcodeVersion, result.modules1Side, result.qrcodeErrorCorrect, result.maskNumber),
+              std::tuple(2, 25, 'Q', 6));
+    EXPECT_TRUE(result.qrcodePartition);
+    EXPECT_EQ(std::tie(result.qrcodePartitionNumber, result.qrcodePartitionTotal, result.qrcodePartitionParity),
+              std::tuple(1, 2, 0x5A));
+    EXPECT_EQ(result.decodePic, part);
+    EXPECT_EQ(result.codewords.first(2), test::hex("31 25"));
+    EXPECT_EQ(result.codewords.sliced(44), QByteArray(44, '\0'));
+}
+
+TEST_F(Decoder, FindsTheSymbolAtAnyScalePlaceAndPixelFormat)
+{
+    EXPECT_EQ(outcome(platform::enlarged(symbol, 2)), text);
+    EXPECT_EQ(outcome(onPaper({200, 160}, {{31, 2}}, platform::enlarged(symbol, 7))), text);
+    EXPECT_EQ(outcome(onPaper({30, 300}, {{9, 250}}, symbol)), text) << "far down a narrow picture";
+    for (const QImage::Format format : {QImage::Format_Mono, QImage::Format_Indexed8, QImage::Format_RGB888})
+        EXPECT_EQ(outcome(CreateClipQRCode(symbol, true).convertToFormat(format)), text);
+
+    QImage coloured = symbol.convertToFormat(QImage::Format_Mono, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    coloured.setColorTable({qRgb(200, 0, 90), qRgb(120, 220, 0)});
+    EXPECT_EQ(outcome(coloured), text);
+    coloured.setColor(1, qRgba(0, 0, 0, 0));
+    EXPECT_EQ(outcome(coloured), text) << "on transparent black";
+}
+
+TEST_F(Decoder, NamesWhyAPictureHoldsNoSymbol)
+{
+    EXPECT_EQ(outcome({}), QString());
+    EXPECT_EQ(outcome(platform::newPicture({50, 50})), kNotFound);
+    EXPECT_EQ(outcome(symbol.copy(0, 0, 20, 21)), kNotFound);
+    EXPECT_EQ(outcome(symbol.copy(0, 0, 21, 6)), kNotFound);
+    EXPECT_EQ(outcome(CreateClipQRCode(symbol, true, 2.5)), kNotFound);
+    EXPECT_EQ(outcome(onPaper({60, 30}, {{1, 1}, {26, 1}}, symbol)), kNotFound) << "two, 46 modules wide";
+    EXPECT_EQ(outcome(onPaper({60, 30}, {{1, 1}, {25, 1}}, symbol)), kNotDecoded) << "two, as wide as version 7";
+    EXPECT_EQ(outcome(onPaper({30, 30}, {{1, 1}}, symbol.copy(0, 0, 8, 21))), kUnknown) << "too narrow";
+    EXPECT_EQ(outcome(onPaper({30000, 21}, {{0, 0}, {29970, 0}}, symbol)), kUnknown) << "too wide";
+
+    QImage speckled = CreateClipQRCode(symbol, true);
+    test::flip(speckled, {10, 1});
+    EXPECT_EQ(outcome(speckled), kNotFound);
+}
+
+TEST_F(Decoder, ParsesUnusualStreamsAndRefusesImpossibleOnes)
+{
+    const QByteArray letterA = "0100 00000001 01000001 "_ba;
+    const QByteArray sevenZeros = "0100 00000111"_ba + QByteArray(56, '0');
+    const std::pair<QByteArray, QString> cases[]{
+        {"1111 00000001 01000001"_ba, u"A"_s},
+        {"0001 0000000100 1111111111 1111"_ba, u"102315"_s},
+        {"0010 000000011 11111111111 111111"_ba, u"00"_s},
+        {letterA + "0111 00011010"_ba + letterA, u"A"_s},
+        {letterA + "0011 0000 0001 00000000"_ba + letterA, u"A"_s},
+        {"0111 00011010"_ba + letterA, kNotDecoded},
+        {"0011 0000 0001 00000000 0000"_ba, kNotDecoded},
+        {"0100 00001000"_ba, kUnknown},
+        {sevenZeros + "0001"_ba, kUnknown},
+    };
+    for (const auto& [stream, expected] : cases)
+        EXPECT_EQ(outcome(test::symbolOfCodewords(bits(stream), 1, kLevelH, 0)), expected) << stream.data();
+}
+
+TEST_F(Decoder, ReadsThroughDamageToEitherPartOfTheFormatInformation)
+{
+    for (const auto positions : {std::initializer_list<int>{0, 1, 2, 3, 4}, {5, 8, 14}}) {
+        QImage damaged = symbol;
+        flipFormatBits(damaged, positions);
+        EXPECT_EQ(outcome(damaged), text);
+        EXPECT_EQ(qr.maskNumber, 2);
+    }
+}
+
+TEST_F(Decoder, DoesNotTakeErrorCorrectionForDataAtAMisreadLevel)
+{
+    // Full symbols of level Q, which two wrong bits turn into sound ones of level L.
+    QRandomGenerator random(1);
+    for (int i = 0; i < 2000; ++i) {
+        const QByteArray digits = test::randomText(QRMode::Numeric, 27, random);
+        QImage damaged = test::symbolOf(test::recordOf({{QRMode::Numeric, digits}}, 1, kLevelQ));
+        flipFormatBits(damaged, {0, 14});
+        ASSERT_EQ(outcome(damaged), kNotDecoded) << digits.data();
+    }
+}
+
+TEST_F(Decoder, BearsDamageToHalfTheErrorCorrectionButNoneToTheData)
+{
+    // One module in each of six of the ten error correction codewords.
+    QImage damaged = symbol;
+    for (const QPoint module : {QPoint(10, 10), {10, 14}, {10, 18}, {8, 10}, {5, 10}})
+        test::flip(damaged, module);
+    EXPECT_EQ(outcome(damaged), text);
+    test::flip(damaged, {3, 10});
+    EXPECT_EQ(outcome(damaged), kNotDecoded);
+
+    damaged = symbol;
+    test::flip(damaged, {20, 12});
+    EXPECT_EQ(outcome(damaged), kNotDecoded);
+    EXPECT_EQ(qr.datawords, text.toLatin1()) << "those of the last success";
+}
+
+QImage mistreated(QImage picture, int kind, QRandomGenerator& random)
+{
+    const int side = picture.width();
+    const auto anyPixel = [&] { return QPoint(random.bounded(side), random.bounded(side)); };
+    switch (kind) {
+    case 0:
+        for (int flips = random.bounded(1, 40); flips > 0; --flips)
+            test::flip(picture, anyPixel());
+        return picture;
+    case 1:
+        QPainter(&picture).fillRect(QRect(anyPixel(), anyPixel()), random.bounded(2) ? Qt::black : Qt::white);
+        return picture;
+    case 2:
+        return picture.copy(0, 0, side - 4 * random.bounded(3), side - random.bounded(side));
+    case 3:
+        return picture.transformed(QTransform().rotate(90 * random.bounded(1, 4)));
+    case 4:
+        return picture.transformed(random.bounded(2) ? QTransform(0, 1, 1, 0, 0, 0) : QTransform().scale(-1, 1));
+    default:
+        // Noise in all but the top rows, so that it is still found.
+        for (int i = 7 * side; i < side * side; ++i)
+            picture.setPixel(i % side, i / side, random.bounded(2) ? platform::kBlack : platform::kWhite);
+        return picture;
+    }
+}
+
+TEST_F(Decoder, NeverGivesWrongDataForADamagedCroppedTurnedOrRandomPicture)
+{
+    QRandomGenerator random(2);
+    int refused = 0;
+    for (int i = 0; i < 9000; ++i) {
+        const int version = random.bounded(1, i % 50 == 0 ? 41 : 8);
+        const int level = random.bounded(kLevelCount);
+        const QByteArray data = test::randomText(QRMode::Byte, dataCapacity(level, version) / 8 - 3, random);
+        const QImage intact = test::symbolOf(test::recordOf({{QRMode::Byte, data}}, version, level));
+        const QByteArray read = qr.Decode(mistreated(intact, i % 6, random));
+        ASSERT_EQ(read, qr.errMsg.isEmpty() ? data : QByteArray()) << "picture " << i;
+        refused += read.isEmpty();
+    }
+    EXPECT_THAT(refused, testing::AllOf(testing::Gt(8000), testing::Lt(9000)));
+}
+
+} // namespace
