@@ -23,8 +23,7 @@ namespace {
 constexpr auto kEmojiFamily = "Noto Color Emoji"_L1;
 constexpr auto kLabelFamily = "Noto Sans CJK JP"_L1;
 
-/// The emoji font holds bitmaps for this one size, each as wide as the square that they are drawn in here.
-constexpr int kEmojiPixelSize = 109;
+/// The width of the emoji font's bitmaps.
 constexpr int kMasterSide = 136;
 
 /// What stands for one emoji: its Unicode equivalent, or else a short text.
@@ -65,7 +64,7 @@ Motifs parseMotifs(const QByteArray& list)
 bool drawEmoji(QPainter& painter, const QString& sequence)
 {
     QFont font(kEmojiFamily);
-    font.setPixelSize(kEmojiPixelSize);
+    font.setPixelSize(kMasterSide);
     font.setStyleStrategy(QFont::NoFontMerging);
     QTextLayout layout(sequence, font);
     layout.beginLayout();
@@ -141,7 +140,7 @@ Result<> writeSheet(const sheets::GridPage& page, const sheets::Sheet& sheet, co
     const Result<QByteArray> bytes = platform::encodePicture(picture, PictureType::Png);
     if (!bytes)
         return bytes.failure();
-    return platform::writeFile(target.filePath(QString::fromLatin1(sheet.name) + u".png"_s), *bytes);
+    return platform::writeFile(target.filePath(sheet.pictureName() + u".png"_s), *bytes);
 }
 
 Result<> writeSheets(const QDir& tables, const QDir& target)
@@ -157,11 +156,13 @@ Result<> writeSheets(const QDir& tables, const QDir& target)
     SetEmojiData(tables);
 
     for (const sheets::GridPage& page : sheets::kGridPages) {
-        Result<> written = writeSheet(page, page.grid, motifs, target);
-        if (written && qstrcmp(page.preview.name, page.grid.name) != 0)
-            written = writeSheet(page, page.preview, motifs, target);
-        if (!written)
-            return written;
+        QList<sheets::Sheet> wanted{page.grid, page.grid.doubled()};
+        if (page.preview.pictureName() != page.grid.pictureName())
+            wanted << page.preview << page.preview.doubled();
+        for (const sheets::Sheet& sheet : wanted) {
+            if (Result<> written = writeSheet(page, sheet, motifs, target); !written)
+                return written;
+        }
     }
     return {};
 }

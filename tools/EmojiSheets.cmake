@@ -1,10 +1,12 @@
-# The seven pictures of the emoji palette.
+# The seven pictures of the emoji palette, each at its size and at twice that.
 
 add_executable(draw_emoji_sheets DrawEmojiSheets.cpp)
 target_link_libraries(draw_emoji_sheets PRIVATE mobile)
 
-set(sheets emoDoList EmoDoMap vf1-123-1 vf1-123-2 au1 au2 au3)
-list(TRANSFORM sheets REPLACE .+ ${QR_BUNDLE_DIR}/Pictures/\\0.png)
+set(sheets)
+foreach(name emoDoList EmoDoMap vf1-123-1 vf1-123-2 au1 au2 au3)
+    list(APPEND sheets ${QR_BUNDLE_DIR}/Pictures/${name}.png ${QR_BUNDLE_DIR}/Pictures/${name}@2x.png)
+endforeach()
 file(GLOB tables ${PROJECT_SOURCE_DIR}/resources/emoji/*.txt)
 file(MAKE_DIRECTORY ${QR_BUNDLE_DIR}/Pictures)
 

@@ -8,6 +8,9 @@
 #include "platform/Files.h"
 #include "platform/Literals.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 #include <limits>
 
 namespace {
@@ -66,6 +69,12 @@ EmoWin::EmoWin(const QString& positionFile)
     addCarrier(Carrier::Au, u"au"_s);
     CareerPP->addPage(); // Mix has no emoji of its own, but a position file may name its page.
     ReadWindowPos();
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &EmoWin::floatAbove);
+}
+
+void EmoWin::showEvent(QShowEvent*)
+{
+    floatAbove(QGuiApplication::focusWindow());
 }
 
 void EmoWin::closeEvent(QCloseEvent*)
@@ -81,6 +90,15 @@ void EmoWin::addCarrier(Carrier carrier, const QString& caption)
     auto* button =
         content()->addBevelButton(controls::memberName("CareerBB", index), {30 + 80 * index, 6, 80, 22}, caption);
     connect(button, &BevelButton::clicked, this, [this, page] { CareerPP->setCurrentWidget(page); });
+}
+
+/// Not every window manager keeps a tool window above all of its program's windows. Staying on top does, but must not
+/// last while a modal dialog or another program is in use.
+void EmoWin::floatAbove(const QWindow* focusWindow)
+{
+    // The widget's own setWindowFlag would hide it.
+    if (QWindow* window = windowHandle())
+        window->setFlag(Qt::WindowStaysOnTopHint, focusWindow && !focusWindow->isModal());
 }
 
 void EmoWin::ReadWindowPos()

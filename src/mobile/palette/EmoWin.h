@@ -21,10 +21,12 @@ signals:
     void closed();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void addCarrier(Carrier carrier, const QString& caption);
+    void floatAbove(const QWindow* focusWindow);
     void ReadWindowPos();
     void WriteWindowPos() const;
 

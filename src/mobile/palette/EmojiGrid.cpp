@@ -27,9 +27,13 @@ int cellAt(QPoint point)
 EmojiGrid::EmojiGrid(const sheets::GridPage& page, const QList<EmojiRow>& table)
     : m_page(page)
     , m_table(table)
-    , m_gridSheet(platform::bundlePicture(QLatin1StringView(page.grid.name)))
-    , m_previewSheet(platform::bundlePicture(QLatin1StringView(page.preview.name)))
 {
+    if (qApp->devicePixelRatio() > 1)
+        m_page.grid = page.grid.doubled();
+    // A preview enlarges its cell, and would be blurred on any screen.
+    m_page.preview = page.preview.doubled();
+    m_gridSheet = platform::bundlePicture(m_page.grid.pictureName());
+    m_previewSheet = platform::bundlePicture(m_page.preview.pictureName());
     setMouseTracking(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mobile/Carrier.h"
+#include "platform/Literals.h"
 
 #include <QRect>
 
@@ -14,9 +15,14 @@ inline constexpr int kColumns = 16;
 /// A bundle picture of square cells, row by row.
 struct Sheet {
     const char* name;
-    int pitch;  ///< From one cell to the next.
-    int margin; ///< Before the first cell.
-    int side;   ///< Of a cell's picture.
+    int pitch;     ///< From one cell to the next.
+    int margin;    ///< Before the first cell.
+    int side;      ///< Of a cell's picture.
+    int scale = 1; ///< Like all artwork, each sheet is in the bundle at twice its size too.
+
+    constexpr Sheet doubled() const { return {name, 2 * pitch, 2 * margin, 2 * side, 2 * scale}; }
+
+    QString pictureName() const { return QString::fromLatin1(name) + (scale == 1 ? QString() : u"@%1x"_s.arg(scale)); }
 
     constexpr QRect cell(int index) const
     {
