@@ -13,7 +13,7 @@ constexpr int kPadding = 4;
 constexpr int kIconToCaption = 3;
 constexpr int kWrapWidth = 128;
 constexpr int kBoldAllowance = 4;
-constexpr float kPressedShade = 119 / 255.0F;
+constexpr float kPressedShade = 0.465F;
 
 /// The greys behind a caption, which must contrast with it.
 struct Greys {

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int kSeparatorWidth = 9;
+// Translucent, because the skin beneath may be light or dark whatever the palette is.
+constexpr QColor kLightBevel(255, 255, 255, 56);
+constexpr QColor kDarkBevel(0, 0, 0, 64);
 constexpr int kLeastFixedSpace = 8;
 constexpr QRgb kOutline = 0x777777;
 constexpr int kOutlineInset = 3;
@@ -75,11 +78,10 @@ QImage ZtToolBarSeparator::Icon(bool /*small*/) const
 void ZtToolBarSeparator::Draw(QPainter& painter, QPoint at, bool /*pressed*/, ToolbarMode /*mode*/,
                               bool /*reordering*/) const
 {
-    const QPalette& palette = Parent()->palette();
     const QLine line(at.x() + kSeparatorWidth / 2, at.y() + 2, at.x() + kSeparatorWidth / 2, Height() - 5);
-    painter.setPen(palette.color(QPalette::Light));
+    painter.setPen(kLightBevel);
     painter.drawLine(line);
-    painter.setPen(palette.color(QPalette::Dark));
+    painter.setPen(kDarkBevel);
     painter.drawLine(line.translated(1, 0));
 }
 
