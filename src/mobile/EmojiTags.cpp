@@ -2,7 +2,7 @@
 
 #include "mobile/EmojiTables.h"
 #include "platform/Encoding.h"
-#include "platform/Literals.h"
+#include "platform/UtilityPlugin.h"
 
 #include <algorithm>
 #include <iterator>
@@ -54,7 +54,10 @@ QByteArray replacement(const EmojiCodeClass& emoji, Carrier owner, Carrier targe
 {
     if (target != owner && target != Carrier::Mix)
         return '[' + emoji.Name + ']';
-    return owner == Carrier::Vodafone ? emoji.Data : QByteArray::fromHex(emoji.Data);
+    if (owner == Carrier::Vodafone)
+        return emoji.Data;
+    const quint16 code = platform::niv_HexToU16(emoji.Data);
+    return {reinterpret_cast<const char*>(&code), sizeof code};
 }
 
 /// The emoji that `text` starts with, or else its first character.

@@ -5,6 +5,7 @@
 #include "platform/Literals.h"
 #include "platform/PictureCodec.h"
 #include "platform/Text.h"
+#include "platform/UtilityPlugin.h"
 
 #include <limits>
 
@@ -115,6 +116,18 @@ void VodafoneClass::Remove(qsizetype index)
 {
     if (isIndexOf(items, index))
         items.remove(index);
+}
+
+QString VodafoneClass::getText(qsizetype index) const
+{
+    constexpr int kBytesPerGroup = 2;
+    constexpr int kGroupsPerLine = 4;
+    const VodafoneItem item = items.value(index);
+    if (item.isText())
+        return ZivoriQRCodeUtilities::QrSJisToUTF8(item.data, false);
+    if (item.isPicture())
+        return {};
+    return platform::niv_HexDumpOption(item.data, kBytesPerGroup, kGroupsPerLine, "", "", " ", "-", "%#05d", ".");
 }
 
 QString VodafoneClass::getTextFont(qsizetype index) const

@@ -11,4 +11,6 @@ void fuzz(QByteArrayView input)
     const Result<QByteArray> payload = content.getCode();
     if (!payload || !input.sliced(kItemsOffset).startsWith(payload->sliced(kItemsOffset)))
         qFatal("the items that were read are not those of the payload");
+    for (qsizetype i = 0; i < content.items.size(); ++i)
+        content.getText(i);
 }

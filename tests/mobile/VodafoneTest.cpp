@@ -1,4 +1,5 @@
 #include "mobile/VodafoneModule.h"
+#include "platform/PictureCodec.h"
 #include "support/Test.h"
 
 using test::hex;
@@ -100,6 +101,25 @@ TEST(Vodafone, OnlyAnExistingItemIsReplacedOrRemoved)
     EXPECT_EQ(payloadOf(content), kHeader + hex("00  08 0001 61  02 0002 82A0"));
     content.Remove(0);
     EXPECT_EQ(payloadOf(content), kHeader + hex("00  02 0002 82A0"));
+}
+
+TEST(Vodafone, AnItemIsShownAsTextPictureOrHexDump)
+{
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QByteArray png = *platform::encodePicture(picture, PictureType::Png);
+    const VodafoneClass content{
+        .items = {
+            {Type::HiddenUrl, hex("955C 7E")}, {Type::Png, png}, {Type::Jpeg, png}, {Type(5), "ABCDEFG~\x01"_ba}}};
+
+    EXPECT_EQ(content.getText(0), u"表~"_s);
+    EXPECT_EQ(content.getText(1), QString());
+    EXPECT_EQ(content.getText(3), u"00000: 4142 4344 4546 477E :ABCDEFG.\r00008: 01-- ---- ---- ---- :.-------"_s);
+    for (int i = 0; i < content.items.size(); ++i) {
+        EXPECT_EQ(content.getPic(i), i == 1 ? picture : QImage());
+        EXPECT_EQ(content.PicVisible(i), i == 1 || i == 2);
+        EXPECT_EQ(content.getTextFont(i), i == 3 ? u"Courier"_s : u"System"_s);
+    }
 }
 
 TEST(Vodafone, TypesAndPermissionsAreNamed)
