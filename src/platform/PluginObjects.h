@@ -39,6 +39,19 @@ private:
     quint32 m_encoding;
 };
 
+/// Bytes as an argument of one call into a plug-in; nil if there are none.
+class LentString {
+public:
+    LentString(QByteArrayView bytes)
+        : m_string(bytes)
+    {}
+
+    operator NivString*() { return m_string.length > 0 ? &m_string : nullptr; }
+
+private:
+    HostString m_string;
+};
+
 struct NivMemoryBlock {
     QByteArray bytes;
 };

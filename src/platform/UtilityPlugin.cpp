@@ -18,16 +18,13 @@ struct Bindings {
     HexToU16* hexToU16 = nullptr;
 };
 
-Failure cannotLoad(const QString& reason)
-{
-    return {u"プラグイン「%1」を読み込めません。\n%2"_s.arg(utilityPluginPath(), reason)};
-}
+std::optional<Bindings> current;
 
-Result<Bindings> loadAndBind()
+Result<Bindings> loadAndBind(const QString& path)
 {
-    const Result<Plugin> plugin = Plugin::load(utilityPluginPath());
+    const Result<Plugin> plugin = Plugin::load(path);
     if (!plugin)
-        return cannotLoad(plugin.reason());
+        return plugin.failure();
 
     QByteArray missing;
     const auto bind = [&]<typename Signature>(Signature*& function, const QByteArray& declaration) {
@@ -43,40 +40,23 @@ Result<Bindings> loadAndBind()
     bind(bound.hexDump, "niv_HexDump" + dumpParameters);
     bind(bound.hexToU16, "niv_HexToU16(sourceData As String) as Integer"_ba);
     if (!missing.isEmpty())
-        return cannotLoad(u"次の関数がありません。"_s + QString::fromLatin1(missing));
+        return Failure{u"次の関数がありません。"_s + QString::fromLatin1(missing)};
     return bound;
-}
-
-const Result<Bindings>& loaded()
-{
-    static const Result<Bindings> bindings = loadAndBind();
-    return bindings;
 }
 
 const Bindings& bindings()
 {
-    if (!loaded())
-        qFatal("%s", qUtf8Printable(loaded().reason()));
-    return *loaded();
+    if (!current) {
+        if (const Result<> loaded = loadUtilityPlugin(); !loaded)
+            qFatal("%s", qUtf8Printable(loaded.reason()));
+    }
+    return *current;
 }
 
-/// Bytes lent to the plug-in for one call; nil if there are none.
-class Argument {
-public:
-    Argument(QByteArrayView bytes)
-        : m_string(bytes)
-    {}
-
-    operator NivString*() { return m_string.length > 0 ? &m_string : nullptr; }
-
-private:
-    HostString m_string;
-};
-
 template <typename... Texts>
-QString callDump(HexDump* dump, Argument sourceData, int hexBytes, int lineLen, Texts... texts)
+QString callDump(HexDump* dump, LentString sourceData, int hexBytes, int lineLen, Texts... texts)
 {
-    const auto result = HostString::adopt(dump(sourceData, hexBytes, lineLen, Argument(texts)...));
+    const auto result = HostString::adopt(dump(sourceData, hexBytes, lineLen, LentString(texts)...));
     return result ? QString::fromLatin1(result->content()) : QString();
 }
 
@@ -87,9 +67,13 @@ QString utilityPluginPath()
     return bundleFolder().filePath(u"Plugins/Nivaro Utilities KTRX.so"_s);
 }
 
-Result<> loadUtilityPlugin()
+Result<> loadUtilityPlugin(const QString& path)
 {
-    return loaded() ? Result<>() : loaded().failure();
+    const Result<Bindings> bound = loadAndBind(path);
+    if (!bound)
+        return Failure{u"プラグイン「%1」を読み込めません。\n%2"_s.arg(path, bound.reason())};
+    current = *bound;
+    return {};
 }
 
 QString niv_HexDumpOption(QByteArrayView sourceData, int hexBytes, int lineLen, QByteArrayView linestart,
@@ -110,7 +94,7 @@ QString niv_HexDump(QByteArrayView sourceData, int hexBytes, int lineLen, QByteA
 
 quint16 niv_HexToU16(QByteArrayView sourceData)
 {
-    return bindings().hexToU16(Argument(sourceData));
+    return bindings().hexToU16(LentString(sourceData));
 }
 
 } // namespace platform

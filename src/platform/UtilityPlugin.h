@@ -7,10 +7,9 @@ namespace platform {
 
 QString utilityPluginPath();
 
-/// Loads the plug-in and binds the functions below; later calls only repeat the result. A program calls this at its
-/// start and, on a failure, shows the reason and ends. The functions load the plug-in themselves if need be, but can
-/// only abort if that fails.
-Result<> loadUtilityPlugin();
+/// Loads the plug-in and binds the functions below. A program calls this at its start and, on a failure, shows the
+/// reason and ends. The functions load the plug-in themselves if need be, but can only abort if that fails.
+Result<> loadUtilityPlugin(const QString& path = utilityPluginPath());
 
 /// A hex dump of `sourceData`, in lines of `lineLen` groups of `hexBytes` bytes with CR between the lines. Each text
 /// may be empty: `showAddress` is the address column's format ("%05X"), and `showAscii` stands for an unprintable byte
