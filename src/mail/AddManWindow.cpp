@@ -1,0 +1,76 @@
+#include "mail/AddManWindow.h"
+
+#include "controls/Look.h"
+#include "mail/NetPref.h"
+#include "platform/Literals.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+using NetPrefModule::gNetPref;
+
+namespace {
+
+struct Row {
+    int top;
+    const char* label;
+    QStringView caption;
+    const char* popup;
+    const char* deleteButton;
+};
+
+constexpr std::array<Row, kAddressKinds.size()> kRows{{
+    {13, "LabelST", u"宛先:", "ToAddressListPM", "PushButton1"},
+    {43, "StaticText3", u"送信者:", "AccountListPM", "PushButton2"},
+    {73, "StaticText4", u"SMTP:", "SmtpListPM", "PushButton3"},
+}};
+
+} // namespace
+
+AddManWindow::AddManWindow(QWidget* parent)
+    : Window({454, 154}, parent)
+{
+    setTitle(u"アドレス管理"_s);
+    setWindowModality(Qt::ApplicationModal);
+    controls::setTextSize(content(), 12);
+
+    for (const AddressKind kind : kAddressKinds) {
+        addRow(kind);
+        MakeAddressPM(kind);
+    }
+    QPushButton* cancel = content()->addPushButton("PushButton5", {270, 114, 80, 20}, u"キャンセル"_s);
+    QPushButton* ok = content()->addPushButton("PushButton4", {362, 114, 69, 20}, u"OK"_s);
+    connect(cancel, &QPushButton::clicked, this, &AddManWindow::close);
+    connect(ok, &QPushButton::clicked, this, &AddManWindow::PushButton4_Action);
+}
+
+void AddManWindow::addRow(AddressKind kind)
+{
+    const Row& row = kRows[qToUnderlying(kind)];
+    content()->addLabel(row.label, {10, row.top, 60, 20}, row.caption.toString());
+    QComboBox* popup = content()->addPopup(row.popup, {70, row.top, 280, 20});
+    QPushButton* remove = content()->addPushButton(row.deleteButton, {362, row.top, 69, 20}, u"削除"_s);
+    connect(remove, &QPushButton::clicked, popup, [popup] { popup->removeItem(popup->currentIndex()); });
+    m_popups[qToUnderlying(kind)] = popup;
+}
+
+/// Each row remembers its index in the list, since two rows may have the same text.
+void AddManWindow::MakeAddressPM(AddressKind kind)
+{
+    QComboBox* popup = m_popups[qToUnderlying(kind)];
+    for (const QString& address : gNetPref().history(kind))
+        popup->addItem(address, popup->count());
+}
+
+void AddManWindow::PushButton4_Action()
+{
+    for (const AddressKind kind : kAddressKinds) {
+        for (int index = gNetPref().history(kind).size() - 1; index >= 0; --index) {
+            if (m_popups[qToUnderlying(kind)]->findData(index) < 0)
+                gNetPref().removeFromHistory(kind, index);
+        }
+    }
+    gNetPref().Write();
+    emit listsChanged();
+    close();
+}

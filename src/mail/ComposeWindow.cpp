@@ -1,0 +1,125 @@
+#include "mail/ComposeWindow.h"
+
+#include "controls/BevelButton.h"
+#include "controls/EditFields.h"
+#include "controls/Look.h"
+#include "mail/NetPref.h"
+#include "platform/Literals.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kLargeText = 12;
+
+} // namespace
+
+ComposeWindow::ComposeWindow(int height, const QString& senderCaption)
+    : Window({kWidth, height})
+{
+    setTitle(u"メール送信"_s);
+    addButtons(height);
+    addPopups();
+    addFields(senderCaption);
+
+    for (AddressRow& row : m_rows) {
+        connect(row.field, &QLineEdit::textChanged, this, &ComposeWindow::updateSendButton);
+        connect(row.popup, &BevelButton::rowChosen, this, [&row](int index) {
+            if (index < row.offered.size())
+                row.field->setText(row.offered[index]);
+        });
+    }
+    field(AddressKind::Recipient)->setFocus();
+}
+
+void ComposeWindow::addButtons(int height)
+{
+    const int top = height - 28;
+    SendMailBB = content()->addBevelButton("SendMailBB", {206, top, 80, 22, Follow::Corner}, u"メール送信"_s);
+    BevelButton* cancel = content()->addBevelButton("CancelBB", {10, top, 80, 22, Follow::Corner}, u"キャンセル"_s);
+    for (BevelButton* button : {SendMailBB, cancel}) {
+        controls::setTextSize(button, kLargeText);
+        button->setFocusPolicy(Qt::TabFocus);
+    }
+    SendMailBB->setEnabled(false);
+    connect(SendMailBB, &BevelButton::clicked, this, &ComposeWindow::SendMailBB_Action);
+    connect(cancel, &BevelButton::clicked, this, &ComposeWindow::CancelBB_Action);
+}
+
+void ComposeWindow::addPopups()
+{
+    auto& [recipient, sender, server] = m_rows;
+    recipient.popup = content()->addBevelButton("ToAddressListPM", {270, 5, 20, 20, Follow::Right}, {});
+    sender.popup = content()->addBevelButton("AccountListPM", {270, 65, 20, 20, Follow::Right}, {});
+    server.popup = content()->addBevelButton("SmtpListPM", {270, 320, 20, 20, Follow::Corner}, {});
+    for (const AddressRow& row : m_rows)
+        row.popup->setFocusPolicy(Qt::TabFocus);
+}
+
+void ComposeWindow::addFields(const QString& senderCaption)
+{
+    auto& [recipient, sender, server] = m_rows;
+    Panel* form = content();
+    form->addLabel("LabelST", {2, 6, 60, 20}, u"宛先:"_s, Qt::AlignRight);
+    recipient.field = form->addEditField("MailAddressEF", {66, 5, 195, 22, Follow::Width});
+    form->addLabel("StaticText1", {2, 36, 60, 20}, u"表題:"_s, Qt::AlignRight);
+    MailSubjectEF = form->addEditField("MailSubjectEF", {66, 35, 220, 22, Follow::Width});
+    form->addLabel("StaticText3", {2, 66, 60, 20}, senderCaption, Qt::AlignRight);
+    sender.field = form->addEditField("MailAccountEF", {66, 65, 195, 22, Follow::Width});
+    form->addLabel("StaticText2", {2, 98, 60, 20}, u"本文:"_s, Qt::AlignRight);
+    MailBodyEF = form->addTextArea("MailBodyEF", {66, 100, 220, 200, Follow::Size});
+    form->addLabel("StaticText4", {2, 321, 60, 20, Follow::Bottom}, u"SMTP:"_s, Qt::AlignRight);
+    server.field = form->addEditField("MailSMTPEF", {66, 320, 195, 22, Follow::Width | Follow::Bottom});
+    controls::setTextSize(MailBodyEF, kLargeText);
+}
+
+MailDraft ComposeWindow::draft() const
+{
+    return {field(AddressKind::Recipient)->text(), MailSubjectEF->text(), MailBodyEF->text()};
+}
+
+void ComposeWindow::setDraft(const MailDraft& draft)
+{
+    field(AddressKind::Recipient)->setText(draft.to);
+    MailSubjectEF->setText(draft.subject);
+    MailBodyEF->setText(draft.body);
+}
+
+void ComposeWindow::fillPopup(AddressKind kind, const QStringList& extraRows)
+{
+    AddressRow& row = m_rows[qToUnderlying(kind)];
+    row.offered = NetPrefModule::gNetPref().history(kind);
+    const QStringList rows = row.offered + extraRows;
+    row.popup->setMenuRows(rows);
+    row.popup->setEnabled(!rows.isEmpty());
+}
+
+bool ComposeWindow::isComplete() const
+{
+    return std::none_of(m_rows.begin(), m_rows.end(),
+                        [](const AddressRow& row) { return row.field->text().isEmpty(); });
+}
+
+void ComposeWindow::updateSendButton()
+{
+    SendMailBB->setEnabled(isComplete());
+}
+
+void ComposeWindow::SendMailBB_Action()
+{
+    if (!isComplete())
+        return;
+    MailSettings& settings = NetPrefModule::gNetPref();
+    settings.mCurrentToAddress = field(AddressKind::Recipient)->text();
+    settings.mCurrentAccount = field(AddressKind::Sender)->text();
+    settings.setCurrentServer(field(AddressKind::Server)->text());
+    send();
+}
+
+void ComposeWindow::CancelBB_Action()
+{
+    if (!mAttachment.isEmpty())
+        QFile::remove(mAttachment);
+    close();
+}

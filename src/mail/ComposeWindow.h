@@ -1,0 +1,52 @@
+#pragma once
+
+#include "controls/Window.h"
+#include "mail/MailDraft.h"
+#include "mail/MailSettings.h"
+
+/// What the compose windows of the two programs share: the fields of the mail, its sender and its server, the popups
+/// that offer the addresses used before, and the buttons.
+class ComposeWindow : public Window {
+    Q_OBJECT
+
+public:
+    MailDraft draft() const;
+    /// Empty texts replace what is there, too.
+    void setDraft(const MailDraft& draft);
+
+protected:
+    /// The buttons lie at the bottom of `height`; what is left above them is the subclass's.
+    ComposeWindow(int height, const QString& senderCaption);
+
+    ExtEditFieldClass* field(AddressKind kind) const { return m_rows[qToUnderlying(kind)].field; }
+    BevelButton* popup(AddressKind kind) const { return m_rows[qToUnderlying(kind)].popup; }
+    /// Fills a popup with the addresses used before, and then `extraRows`.
+    void fillPopup(AddressKind kind, const QStringList& extraRows = {});
+
+    /// Whether the fields hold all that sending needs. Call `updateSendButton` when an override's answer may change.
+    virtual bool isComplete() const;
+    void updateSendButton();
+
+    /// The user has pressed Send, and the addresses are now the current ones of the mail settings.
+    virtual void send() = 0;
+
+    QString mAttachment; ///< The path of a file that Cancel deletes; empty for none.
+
+private:
+    struct AddressRow {
+        ExtEditFieldClass* field = nullptr;
+        BevelButton* popup = nullptr;
+        QStringList offered;
+    };
+
+    void addFields(const QString& senderCaption);
+    void addButtons(int height);
+    void addPopups();
+    void SendMailBB_Action();
+    void CancelBB_Action();
+
+    std::array<AddressRow, kAddressKinds.size()> m_rows;
+    ExtEditFieldClass* MailSubjectEF = nullptr;
+    ExTextAreaClass* MailBodyEF = nullptr;
+    BevelButton* SendMailBB = nullptr;
+};

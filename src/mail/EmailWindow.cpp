@@ -1,0 +1,98 @@
+#include "mail/EmailWindow.h"
+
+#include "controls/BevelButton.h"
+#include "controls/Look.h"
+#include "mail/NetPref.h"
+#include "platform/Literals.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace {
+
+constexpr QSize kSize(302, 64);
+constexpr Place kStatusPlace{15, 40, 272, 14, Follow::Height};
+constexpr std::chrono::milliseconds kCloseDelay{500};
+
+/// A server may say more than a screen holds.
+constexpr qsizetype kLongestServerText = 600;
+
+} // namespace
+
+EmailWindow::EmailWindow(Variant variant)
+    : Dialog(kSize)
+    , m_variant(variant)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"メール送信"_s);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    setModal(variant == Variant::Reader);
+
+    BevelButton* cancel = content()->addBevelButton("BevelButton1", {207, 9, 80, 22}, u"キャンセル"_s);
+    controls::setTextSize(cancel, 12);
+    SendPB = content()->add<QProgressBar>("SendPB", {13, 12, 182, 22});
+    SendPB->setRange(0, 0);
+    SendPB->setTextVisible(false);
+    StatusST = content()->addParagraph("StatusST", kStatusPlace);
+    QFont bold = controls::formFont(10);
+    bold.setBold(true);
+    StatusST->setFont(bold);
+    showStatus(u"送信準備..."_s);
+
+    connect(cancel, &BevelButton::clicked, this, &EmailWindow::reject);
+    connect(&QrSmtp, &SmtpClient::connectionEstablished, this, &EmailWindow::QrSmtp_ConnectionEstablished);
+    connect(&QrSmtp, &SmtpClient::sendProgress, this, &EmailWindow::QrSmtp_SendProgress);
+    connect(&QrSmtp, &SmtpClient::failed, this, &EmailWindow::QrSmtp_ServerError);
+    connect(&QrSmtp, &SmtpClient::mailSent, this, &EmailWindow::QrSmtp_MailSent);
+}
+
+void EmailWindow::MessageSend(const EmailMessage& message)
+{
+    const MailSettings& settings = NetPrefModule::gNetPref();
+    const bool logsIn = m_variant == Variant::Reader && settings.mCurrentSmtpAuthentic;
+    const SmtpLogin login = logsIn ? settings.currentLogin() : SmtpLogin();
+    QrSmtp.send({settings.mCurrentSmtpAddress, login.userName, login.password}, message);
+    show();
+}
+
+void EmailWindow::done(int result)
+{
+    QrSmtp.close();
+    emit closing(m_sent);
+    Dialog::done(result);
+}
+
+void EmailWindow::QrSmtp_ConnectionEstablished(const QString& greeting)
+{
+    showStatus(m_variant == Variant::Reader ? u"Connected..."_s + greeting.left(kLongestServerText) : u"接続..."_s);
+}
+
+void EmailWindow::QrSmtp_SendProgress(qint64 bytesSent, qint64 bytesLeft)
+{
+    SendPB->setMaximum(bytesSent + bytesLeft);
+    SendPB->setValue(bytesSent);
+}
+
+void EmailWindow::QrSmtp_ServerError(const QString& reason)
+{
+    showStatus(reason.left(kLongestServerText) + u"..."_s);
+    // Without a maximum the bar would go on looking busy.
+    SendPB->setMaximum(std::max(SendPB->maximum(), 1));
+}
+
+void EmailWindow::QrSmtp_MailSent()
+{
+    m_sent = true;
+    showStatus(u"送信完了..."_s);
+    QTimer::singleShot(kCloseDelay, this, &EmailWindow::accept);
+}
+
+/// The window grows to hold a text of several lines.
+void EmailWindow::showStatus(const QString& text)
+{
+    StatusST->setText(text);
+    const int extraHeight = StatusST->heightForWidth(kStatusPlace.width) - StatusST->fontMetrics().height();
+    setFixedSize(kSize + QSize(0, std::max(0, extraHeight)));
+    content()->resize(size());
+}

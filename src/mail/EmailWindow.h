@@ -1,0 +1,42 @@
+#pragma once
+
+#include "controls/Window.h"
+#include "platform/SmtpClient.h"
+
+class QProgressBar;
+
+/// Sends one message through the current server of the mail settings, and shows how that goes. It closes by itself
+/// after a success, stays open with the reason after a failure, and deletes itself when it closes.
+class EmailWindow : public Dialog {
+    Q_OBJECT
+
+public:
+    enum class Variant {
+        Maker,  ///< Leaves the other windows usable, and never logs in.
+        Reader, ///< Is modal, logs in if the settings say so, and shows the server's greeting.
+    };
+
+    explicit EmailWindow(Variant variant);
+
+    /// Shows the window and returns at once.
+    void MessageSend(const EmailMessage& message);
+
+    void done(int result) override;
+
+signals:
+    /// The window is about to close, but is still there to keep the program running.
+    void closing(bool sent);
+
+private:
+    void QrSmtp_ConnectionEstablished(const QString& greeting);
+    void QrSmtp_SendProgress(qint64 bytesSent, qint64 bytesLeft);
+    void QrSmtp_ServerError(const QString& reason);
+    void QrSmtp_MailSent();
+    void showStatus(const QString& text);
+
+    Variant m_variant;
+    bool m_sent = false;
+    SmtpClient QrSmtp;
+    QProgressBar* SendPB;
+    QLabel* StatusST;
+};

@@ -1,0 +1,33 @@
+#include "mail/LoginPanel.h"
+
+#include "controls/EditFields.h"
+#include "platform/Literals.h"
+
+#include <QCheckBox>
+
+LoginPanel::LoginPanel()
+    : Panel({0, 346, 300, 58, Follow::Width | Follow::Bottom})
+{
+    AuthCB = addCheckBox("AuthCB", {40, 350, 20, 20}, {});
+    addLabel("StaticText5", {67, 350, 66, 20}, u"ユーザー名:"_s, Qt::AlignRight);
+    SmtpUserNameEF = addEditField("SmtpUserNameEF", {141, 349, 120, 22, Follow::Width});
+    addLabel("StaticText6", {67, 379, 66, 20}, u"パスワード:"_s, Qt::AlignRight);
+    SmtpPassWordEF = addEditField("SmtpPassWordEF", {141, 378, 120, 22, Follow::Width});
+    SmtpPassWordEF->setEchoMode(QLineEdit::Password);
+
+    connect(AuthCB, &QCheckBox::toggled, this, &LoginPanel::changed);
+    connect(SmtpUserNameEF, &QLineEdit::textChanged, this, &LoginPanel::changed);
+    connect(SmtpPassWordEF, &QLineEdit::textChanged, this, &LoginPanel::changed);
+}
+
+SmtpLogin LoginPanel::login() const
+{
+    return {AuthCB->isChecked(), SmtpUserNameEF->text(), SmtpPassWordEF->text()};
+}
+
+void LoginPanel::setLogin(const SmtpLogin& login)
+{
+    AuthCB->setChecked(login.authentic);
+    SmtpUserNameEF->setText(login.userName);
+    SmtpPassWordEF->setText(login.password);
+}

@@ -1,0 +1,58 @@
+#include "mail/MakerMail.h"
+
+#include "controls/EditFields.h"
+#include "mail/EmailWindow.h"
+#include "mail/NetPref.h"
+#include "platform/Literals.h"
+
+using NetPrefModule::gNetPref;
+
+namespace maker {
+namespace {
+
+constexpr int kHeight = 370;
+
+void startSending(const EmailMessage& message)
+{
+    auto* progress = new EmailWindow(EmailWindow::Variant::Maker);
+    progress->MessageSend(message);
+}
+
+} // namespace
+
+bool canSendMail()
+{
+    return !gNetPref().mCurrentAccount.isEmpty() && !gNetPref().mCurrentSmtpAddress.isEmpty();
+}
+
+void sendMail(const MailDraft& draft)
+{
+    startSending(mail::messageOf(draft));
+}
+
+MailEditWindow::MailEditWindow()
+    : ComposeWindow(kHeight, u"アカウント:"_s)
+{
+    for (const AddressKind kind : kAddressKinds)
+        fillPopup(kind);
+}
+
+void MailEditWindow::StartShow(const QString& file)
+{
+    field(AddressKind::Sender)->setText(gNetPref().mCurrentAccount);
+    field(AddressKind::Server)->setText(gNetPref().mCurrentSmtpAddress);
+    mAttachment = file;
+    show();
+}
+
+void MailEditWindow::send()
+{
+    EmailMessage message = mail::messageOf(draft());
+    message.attachment = EmailAttachment::fromFile(mAttachment);
+    gNetPref().Write();
+    emit sending(draft());
+    startSending(message);
+    close();
+}
+
+} // namespace maker

@@ -1,0 +1,205 @@
+#include "mail/ReaderMail.h"
+
+#include "controls/BevelButton.h"
+#include "controls/EditFields.h"
+#include "mail/AddManWindow.h"
+#include "mail/EmailWindow.h"
+#include "mail/LoginPanel.h"
+#include "mail/NetPref.h"
+#include "platform/FileCodes.h"
+#include "platform/Literals.h"
+
+#include <QEventLoop>
+#include <QMenu>
+
+using NetPrefModule::gNetPref;
+
+namespace reader {
+namespace {
+
+constexpr int kHeight = 440;
+
+QPointer<MailEditWindow> theWindow;
+
+QStringList managerRows()
+{
+    return {u"-"_s, u"アドレス管理..."_s};
+}
+
+QString unlessEmpty(const QString& text, const QString& fallback)
+{
+    return text.isEmpty() ? fallback : text;
+}
+
+} // namespace
+
+MailEditWindow* MailEditWindow::instance()
+{
+    if (!theWindow)
+        theWindow = new MailEditWindow;
+    return theWindow;
+}
+
+MailEditWindow::MailEditWindow()
+    : ComposeWindow(kHeight, u"送信者:"_s)
+    , m_login(content()->addPanel<LoginPanel>("LoginPanel"))
+{
+    content()->addSeparator("Separator1", {5, 307, 290, 4, Follow::Width | Follow::Bottom});
+    setDraft({.subject = u"QRGlyphwell"_s, .body = u"QRGlyphwellについて"_s});
+
+    makeAllPopups();
+    for (const AddressKind kind : kAddressKinds) {
+        connect(popup(kind), &BevelButton::rowChosen, this, [this, kind](int row) {
+            if (row == popup(kind)->menu()->actions().size() - 1)
+                DoAddressManage();
+            else if (kind == AddressKind::Server)
+                showLoginOfServer();
+        });
+    }
+    // A login must never stay behind for another server to receive.
+    connect(field(AddressKind::Server), &QLineEdit::textChanged, this, &MailEditWindow::showLoginOfServer);
+    connect(m_login, &LoginPanel::changed, this, &MailEditWindow::updateSendButton);
+}
+
+void MailEditWindow::StartShow(const QString& file, const QString& mime, const Texts& texts)
+{
+    showSettings();
+    field(AddressKind::Recipient)->setText(gNetPref().mCurrentToAddress);
+    showTexts(texts);
+    mAttachment = file;
+    mMIME = mime;
+    controls::bringToFront(this);
+}
+
+std::optional<EmailMessage> MailEditWindow::StartShowSendAfter(const QString& file, const QString& mime,
+                                                               const Texts& texts)
+{
+    showSettings();
+    showTexts(texts);
+    if (!file.isEmpty()) {
+        mAttachment = file;
+        mMIME = mime;
+    }
+
+    // A window's modality can change only while it is hidden.
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    controls::bringToFront(this);
+
+    const QPointer<MailEditWindow> self(this);
+    QEventLoop loop;
+    mSendAfter = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    if (!self)
+        return std::nullopt;
+    mSendAfter = nullptr;
+    setWindowModality(Qt::NonModal);
+    return std::exchange(mEmailMessage, std::nullopt);
+}
+
+void MailEditWindow::closeEvent(QCloseEvent*)
+{
+    if (theWindow == this)
+        theWindow.clear();
+    if (mSendAfter)
+        mSendAfter->quit();
+}
+
+void MailEditWindow::showSettings()
+{
+    field(AddressKind::Sender)->setText(gNetPref().mCurrentAccount);
+    field(AddressKind::Server)->setText(gNetPref().mCurrentSmtpAddress);
+    showLoginOfServer();
+    gNetPref().fetchPasswords(this, [this] { showFetchedPassword(); });
+}
+
+void MailEditWindow::showTexts(const Texts& texts)
+{
+    const MailDraft shown = draft();
+    setDraft({unlessEmpty(texts.to, shown.to), unlessEmpty(texts.subject, shown.subject),
+              unlessEmpty(texts.body, shown.body)});
+    if (!texts.from.isEmpty())
+        field(AddressKind::Sender)->setText(texts.from);
+    if (!texts.smtp.isEmpty())
+        field(AddressKind::Server)->setText(texts.smtp);
+}
+
+void MailEditWindow::showLoginOfServer()
+{
+    m_login->setLogin(gNetPref().loginOf(field(AddressKind::Server)->text()));
+}
+
+/// The keyring may answer long after the window has opened; what the user has typed since then stays.
+void MailEditWindow::showFetchedPassword()
+{
+    const SmtpLogin stored = gNetPref().loginOf(field(AddressKind::Server)->text());
+    const SmtpLogin shown = m_login->login();
+    if (shown.password.isEmpty() && shown.userName == stored.userName)
+        m_login->setLogin({shown.authentic, shown.userName, stored.password});
+}
+
+void MailEditWindow::MakeAddressPM(AddressKind kind)
+{
+    MailSettings& settings = gNetPref();
+    for (qsizetype index = settings.history(kind).size() - 1; index >= 0; --index) {
+        if (managerRows().contains(settings.history(kind)[index]))
+            settings.removeFromHistory(kind, index);
+    }
+    fillPopup(kind, managerRows());
+}
+
+void MailEditWindow::makeAllPopups()
+{
+    for (const AddressKind kind : kAddressKinds)
+        MakeAddressPM(kind);
+}
+
+void MailEditWindow::DoAddressManage()
+{
+    auto* manager = new AddManWindow(this);
+    connect(manager, &AddManWindow::listsChanged, this, &MailEditWindow::makeAllPopups);
+    manager->show();
+}
+
+bool MailEditWindow::isComplete() const
+{
+    const SmtpLogin login = m_login->login();
+    return ComposeWindow::isComplete()
+           && (!login.authentic || (!login.userName.isEmpty() && !login.password.isEmpty()));
+}
+
+void MailEditWindow::send()
+{
+    gNetPref().setCurrentLogin(m_login->login());
+    gNetPref().Write();
+    makeAllPopups();
+    hide();
+
+    if (mSendAfter) {
+        mEmailMessage = message();
+        mSendAfter->quit();
+        return;
+    }
+    auto* progress = new EmailWindow(EmailWindow::Variant::Reader);
+    connect(progress, &EmailWindow::closing, this, [this](bool sent) {
+        if (sent)
+            close();
+        else
+            controls::bringToFront(this);
+    });
+    progress->MessageSend(message());
+}
+
+EmailMessage MailEditWindow::message() const
+{
+    EmailMessage message = mail::messageOf(draft());
+    if (!mAttachment.isEmpty()) {
+        EmailAttachment& attachment = message.attachment.emplace(EmailAttachment::fromFile(mAttachment));
+        attachment.mimeType = unlessEmpty(mMIME, attachment.mimeType);
+        attachment.typeCode = platform::typeCode(mAttachment);
+        attachment.creatorCode = platform::creatorCode(mAttachment);
+    }
+    return message;
+}
+
+} // namespace reader

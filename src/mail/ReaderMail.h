@@ -1,0 +1,65 @@
+#pragma once
+
+#include "mail/ComposeWindow.h"
+
+class LoginPanel;
+class QEventLoop;
+
+namespace reader {
+
+/// The reader's compose window, which can log in and manage the address lists. To offer a decoded mail:
+///
+///     MailEditWindow* window = MailEditWindow::instance();
+///     window->StartShow();
+///     window->setDraft(decoded);
+///
+/// It hides while its mail is on the way, and comes back unless the server took the mail.
+class MailEditWindow : public ComposeWindow {
+    Q_OBJECT
+
+public:
+    /// Texts for the fields; an empty one leaves its field alone.
+    struct Texts {
+        QString to;
+        QString subject;
+        QString from;
+        QString body;
+        QString smtp;
+    };
+
+    /// The one window: made on first use, and anew after it has closed.
+    static MailEditWindow* instance();
+
+    /// Shows the window with the recipient, sender, server and login of the mail settings, then `texts`, and returns
+    /// at once. `file`, if any, is attached, and deleted by Cancel; without `mime` its type is guessed.
+    void StartShow(const QString& file = {}, const QString& mime = {}, const Texts& texts = {});
+
+    /// Shows the window modally and returns the mail instead of sending it; nothing if the user gives up. The
+    /// recipient is not taken from the settings, and without `file` an earlier attachment stays.
+    std::optional<EmailMessage> StartShowSendAfter(const QString& file, const QString& mime, const Texts& texts);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    MailEditWindow();
+
+    void showSettings();
+    void showTexts(const Texts& texts);
+    void showLoginOfServer();
+    void showFetchedPassword();
+    void MakeAddressPM(AddressKind kind);
+    void makeAllPopups();
+    void DoAddressManage();
+
+    bool isComplete() const override;
+    void send() override;
+    EmailMessage message() const;
+
+    LoginPanel* m_login;
+    QString mMIME;
+    QEventLoop* mSendAfter = nullptr; ///< Where `StartShowSendAfter` waits, while it does.
+    std::optional<EmailMessage> mEmailMessage;
+};
+
+} // namespace reader

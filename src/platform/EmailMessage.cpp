@@ -1,0 +1,184 @@
+#include "platform/EmailMessage.h"
+
+#include "platform/Encoding.h"
+#include "platform/Files.h"
+#include "platform/Literals.h"
+
+#include <QDateTime>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+constexpr char kFold[] = "\r\n ";
+constexpr qsizetype kLongestLine = 998;       // RFC 5322, 2.1.1
+constexpr qsizetype kLongestPlainText = 900;  // Leaves room on that line for the header's name.
+constexpr qsizetype kBase64LineLength = 76;   // RFC 2045, 6.8
+constexpr qsizetype kBytesInEncodedWord = 36; // Keeps "Subject: " and one word within 76 columns (RFC 2047, 2).
+
+bool isControl(QChar character)
+{
+    return character.category() == QChar::Other_Control;
+}
+
+/// Whether a header can carry the text as it is, with no reader taking it for an encoded word.
+bool isPlain(const QString& text)
+{
+    return text.size() <= kLongestPlainText && !text.contains(u"=?"_s)
+           && std::all_of(text.begin(), text.end(),
+                          [](QChar character) { return character >= u' ' && character <= u'~'; });
+}
+
+/// Each word holds whole characters and ends in the ASCII state, as RFC 1468 asks.
+QByteArray encodedWords(const QString& text)
+{
+    // Widening joins a half-width katakana with its voicing mark, so it has to come before the text is cut.
+    const QString wide = platform::decodeText(platform::toIso2022Jp(text), platform::TextEncoding::Iso2022Jp);
+    QByteArrayList words;
+    for (QStringView rest = wide; !rest.isEmpty();) {
+        qsizetype count = std::min(rest.size(), kBytesInEncodedWord);
+        while (platform::toIso2022Jp(rest.first(count)).size() > kBytesInEncodedWord)
+            --count;
+        words << "=?ISO-2022-JP?B?" + platform::toIso2022Jp(rest.first(count)).toBase64() + "?=";
+        rest = rest.sliced(count);
+    }
+    return words.join(kFold);
+}
+
+QByteArray headerText(QString text)
+{
+    std::replace_if(text.begin(), text.end(), isControl, u' ');
+    return isPlain(text) ? text.toLatin1() : encodedWords(text);
+}
+
+QByteArray headerLine(const QByteArray& name, const QByteArray& value)
+{
+    return name + ": " + value + kLineEnd;
+}
+
+struct Mailbox {
+    QByteArray address;
+    QByteArray header;
+};
+
+std::optional<Mailbox> parseMailbox(const QString& text)
+{
+    // An angle bracket inside the address would end it, and pass the rest off as parameters of the SMTP command.
+    static const QRegularExpression form(u"^(?|()([^<>]+)|([^<>]*)<([^<>]+)>)$"_s);
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch() || std::any_of(text.begin(), text.end(), isControl))
+        return std::nullopt;
+    const QString name = match.captured(1).trimmed();
+    const QByteArray address = match.captured(2).toUtf8();
+    return Mailbox{address, name.isEmpty() ? address : headerText(name) + " <" + address + '>'};
+}
+
+QByteArray uniqueToken()
+{
+    return QUuid::createUuid().toByteArray(QUuid::Id128);
+}
+
+QByteArray newMessageId(const Mailbox& sender)
+{
+    const QByteArray domain = QUrl::toAce(QString::fromUtf8(sender.address).section(u'@', 1));
+    return '<' + uniqueToken() + '@' + (domain.isEmpty() ? "localhost"_ba : domain) + '>';
+}
+
+/// The last header of a part, and its content.
+QByteArray base64Content(const QByteArray& bytes)
+{
+    QByteArray content = headerLine("Content-Transfer-Encoding", "base64") + kLineEnd;
+    const QByteArray digits = bytes.toBase64();
+    for (qsizetype start = 0; start < digits.size(); start += kBase64LineLength)
+        content += digits.mid(start, kBase64LineLength) + kLineEnd;
+    return content;
+}
+
+bool isSevenBitLine(const QByteArray& line)
+{
+    return line.size() <= kLongestLine
+           && std::all_of(line.begin(), line.end(), [](uchar byte) { return byte != 0 && byte < 0x80; });
+}
+
+QByteArray textContent(QByteArray body)
+{
+    const QByteArrayList lines = body.replace(kLineEnd, "\n").replace('\r', '\n').split('\n');
+    const QByteArray text = lines.join(kLineEnd);
+    if (!std::all_of(lines.begin(), lines.end(), isSevenBitLine))
+        return base64Content(text);
+    return headerLine("Content-Transfer-Encoding", "7bit") + kLineEnd + text + (lines.last().isEmpty() ? "" : kLineEnd);
+}
+
+QByteArray parameter(const QByteArray& name, QByteArray value)
+{
+    return ';' + QByteArray(kFold) + name + "=\"" + value.replace('\\', "\\\\").replace('"', "\\\"") + '"';
+}
+
+QByteArray codeParameter(const QByteArray& name, const QString& code)
+{
+    return code.isEmpty() ? QByteArray() : parameter(name, code.toLatin1().toHex().toUpper());
+}
+
+/// The name goes twice: as encoded words, which Japanese phones read, and in the standard form of RFC 2231.
+QByteArray attachmentPart(const EmailAttachment& attachment)
+{
+    static const QRegularExpression typeForm(uR"(\A[\w.+-]+/[\w.+-]+\z)"_s);
+    const QByteArray type =
+        typeForm.match(attachment.mimeType).hasMatch() ? attachment.mimeType.toLatin1() : "application/octet-stream"_ba;
+    const QByteArray fileName = isPlain(attachment.name) ? parameter("filename", attachment.name.toLatin1())
+                                                         : ';' + QByteArray(kFold) + "filename*=UTF-8''"
+                                                               + QUrl::toPercentEncoding(attachment.name);
+    return headerLine("Content-Type", type + parameter("name", headerText(attachment.name))
+                                          + codeParameter("x-mac-type", attachment.typeCode)
+                                          + codeParameter("x-mac-creator", attachment.creatorCode))
+           + headerLine("Content-Disposition", "attachment" + fileName) + base64Content(*attachment.content);
+}
+
+QByteArray multipart(const QByteArrayList& parts)
+{
+    const QByteArray boundary = "=_" + uniqueToken();
+    const QByteArray delimiter = kLineEnd + ("--" + boundary);
+    QByteArray whole = headerLine("Content-Type", "multipart/mixed" + parameter("boundary", boundary));
+    for (const QByteArray& part : parts)
+        whole += delimiter + kLineEnd + part;
+    return whole + delimiter + "--" + kLineEnd;
+}
+
+} // namespace
+
+EmailAttachment EmailAttachment::fromFile(const QString& path)
+{
+    EmailAttachment attachment{.content = platform::readFile(path), .name = QFileInfo(path).fileName()};
+    attachment.mimeType =
+        QMimeDatabase().mimeTypeForFileNameAndData(attachment.name, attachment.content.valueOr({})).name();
+    return attachment;
+}
+
+Result<MailEnvelope> platform::envelopeOf(const EmailMessage& message)
+{
+    const std::optional<Mailbox> sender = parseMailbox(message.sender);
+    if (!sender)
+        return Failure{u"送信者のアドレスが正しくありません"_s};
+    const std::optional<Mailbox> recipient = parseMailbox(message.recipient);
+    if (!recipient)
+        return Failure{u"宛先のアドレスが正しくありません"_s};
+    if (message.attachment && !message.attachment->content)
+        return Failure{u"添付ファイル「%1」を読み込めません"_s.arg(message.attachment->name)};
+
+    QByteArray head = headerLine("Date", QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1())
+                      + headerLine("From", sender->header) + headerLine("To", recipient->header)
+                      + headerLine("Subject", headerText(message.subject))
+                      + headerLine("Message-ID", newMessageId(*sender)) + headerLine("MIME-Version", "1.0");
+    QByteArray textPart;
+    for (const EmailHeader& header : message.headers)
+        (header.name == "Content-Type" ? textPart : head) += headerLine(header.name, headerText(header.value));
+    textPart += textContent(message.body);
+
+    const QByteArray rest = message.attachment ? multipart({textPart, attachmentPart(*message.attachment)}) : textPart;
+    return MailEnvelope{sender->address, recipient->address, head + rest};
+}

@@ -1,0 +1,64 @@
+#include "platform/SmtpClient.h"
+
+#include "platform/Literals.h"
+#include "platform/SmtpTransfer.h"
+
+#include <QUrl>
+
+namespace {
+
+/// Invalid unless `host` is a host name or an address and nothing else.
+QUrl urlOf(const QString& host, quint16 port)
+{
+    QUrl url;
+    url.setScheme(u"smtp"_s);
+    url.setHost(QString(host).remove(u' '));
+    url.setPort(port);
+    return url.host().isEmpty() ? QUrl() : url;
+}
+
+} // namespace
+
+SmtpOptions& platform::smtpOptions()
+{
+    static SmtpOptions options;
+    return options;
+}
+
+SmtpClient::~SmtpClient()
+{
+    close();
+}
+
+void SmtpClient::send(const SmtpServer& server, const EmailMessage& message)
+{
+    close();
+    const SmtpOptions& options = platform::smtpOptions();
+    const QUrl url = urlOf(server.host, options.port);
+    if (!url.isValid()) {
+        emit failed(u"SMTPサーバーの名前が正しくありません"_s);
+        return;
+    }
+    const Result<MailEnvelope> envelope = platform::envelopeOf(message);
+    if (!envelope) {
+        emit failed(envelope.reason());
+        return;
+    }
+
+    m_transfer =
+        new SmtpTransfer({url.toEncoded(), server.userName.toUtf8(), server.password.toUtf8(), options, *envelope});
+    connect(m_transfer, &SmtpTransfer::greeted, this, &SmtpClient::connectionEstablished);
+    connect(m_transfer, &SmtpTransfer::progressed, this, &SmtpClient::sendProgress);
+    connect(m_transfer, &SmtpTransfer::accepted, this, &SmtpClient::mailSent);
+    connect(m_transfer, &SmtpTransfer::failed, this, &SmtpClient::failed);
+    m_transfer->start();
+}
+
+void SmtpClient::close()
+{
+    if (!m_transfer)
+        return;
+    m_transfer->disconnect(this);
+    m_transfer->abort();
+    m_transfer.clear();
+}

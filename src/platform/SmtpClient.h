@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/EmailMessage.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+
+class SmtpTransfer;
+
+struct SmtpServer {
+    QString host;
+    /// With a user name the client logs in: over STARTTLS, to a verified server only, if the server offers that.
+    QString userName;
+    QString password;
+};
+
+/// How servers are reached.
+struct SmtpOptions {
+    quint16 port = 25;
+    std::chrono::seconds patience{60}; ///< How long a server may keep silent.
+    QString authorityFile;             ///< The certificates to trust; empty for the system's.
+};
+
+namespace platform {
+
+/// The options of every later send of this process.
+SmtpOptions& smtpOptions();
+
+} // namespace platform
+
+/// Sends a mail without ever holding up the event loop. Every send that is not closed ends in `mailSent` or `failed`.
+class SmtpClient : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~SmtpClient() override;
+
+    /// Closes a send that is still under way. A message or a host name that cannot be used fails before this returns.
+    void send(const SmtpServer& server, const EmailMessage& message);
+
+    /// Ends the connection at once. No signal follows.
+    void close();
+
+signals:
+    void connectionEstablished(const QString& greeting);
+    void sendProgress(qint64 bytesSent, qint64 bytesLeft);
+    void mailSent();
+    /// The server's reply without its code, or our own words where there is none.
+    void failed(const QString& reason);
+
+private:
+    QPointer<SmtpTransfer> m_transfer;
+};

@@ -1,0 +1,194 @@
+#include "platform/SmtpTransfer.h"
+
+#include "platform/CurlLibrary.h"
+#include "platform/Literals.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qsizetype kCodeSize = 3;
+constexpr int kClosingCode = 221; // The reply to QUIT, which also follows an error.
+constexpr int kFirstErrorCode = 400;
+constexpr qsizetype kMostReplyLines = 20;
+
+QString reasonFor(CURLcode code, const CurlLibrary& curl)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return u"SMTPサーバーが見つかりません"_s;
+    case CURLE_COULDNT_CONNECT:
+        return u"SMTPサーバーに接続できません"_s;
+    case CURLE_OPERATION_TIMEDOUT:
+        return u"SMTPサーバーが応答しません"_s;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return u"SMTPサーバーとの接続が切れました"_s;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return u"SMTPサーバーの証明書を確認できません"_s;
+    case CURLE_SSL_CONNECT_ERROR:
+        return u"SMTPサーバーとの通信を暗号化できません"_s;
+    case CURLE_LOGIN_DENIED:
+        return u"SMTPサーバーにログインできません"_s;
+    default:
+        return QString::fromUtf8(curl.easyErrorText(code));
+    }
+}
+
+SmtpTransfer* transferOf(void* userData)
+{
+    return static_cast<SmtpTransfer*>(userData);
+}
+
+} // namespace
+
+SmtpTransfer::SmtpTransfer(Request request)
+    : QThread(QCoreApplication::instance())
+    , m_request(std::move(request))
+{
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+SmtpTransfer::~SmtpTransfer()
+{
+    abort();
+    wait();
+}
+
+void SmtpTransfer::abort()
+{
+    const QMutexLocker lock(&m_socketsMutex);
+    m_aborted = true;
+    for (const int socket : std::as_const(m_sockets))
+        shutdown(socket, SHUT_RDWR);
+}
+
+/// A signal queued to its receiver would still arrive after that has disconnected; one emitted over there does not.
+template <typename... Parameters, typename... Arguments>
+void SmtpTransfer::post(void (SmtpTransfer::*signal)(Parameters...), Arguments... arguments)
+{
+    QMetaObject::invokeMethod(
+        this, [this, signal, arguments...] { emit(this->*signal)(arguments...); }, Qt::QueuedConnection);
+}
+
+void SmtpTransfer::run()
+{
+    const Result<CurlLibrary>& curl = CurlLibrary::load();
+    if (!curl) {
+        post(&SmtpTransfer::failed, curl.reason());
+        return;
+    }
+
+    // libcurl wants the address mutable, and answers every call on a null handle with an error.
+    QByteArray recipient = m_request.envelope.recipient;
+    curl_slist recipients{recipient.data(), nullptr};
+    const std::unique_ptr<CURL, decltype(curl->easyCleanup)> handle(curl->easyInit(), curl->easyCleanup);
+    curl->easySetOption(handle.get(), CURLOPT_MAIL_RCPT, &recipients);
+    describeSession(*curl, handle.get());
+    installCallbacks(*curl, handle.get());
+
+    if (const CURLcode code = curl->easyPerform(handle.get()); code == CURLE_OK)
+        post(&SmtpTransfer::accepted);
+    else
+        post(&SmtpTransfer::failed, m_refusal.isEmpty() ? reasonFor(code, *curl) : m_refusal);
+}
+
+void SmtpTransfer::describeSession(const CurlLibrary& curl, void* handle) const
+{
+    const auto set = [&](CURLoption option, auto value) { curl.easySetOption(handle, option, value); };
+    set(CURLOPT_URL, m_request.url.constData());
+    set(CURLOPT_PROXY, "");
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_QUICK_EXIT, 1L); // An aborted session does not wait for the name server.
+    set(CURLOPT_MAIL_FROM, m_request.envelope.sender.constData());
+    set(CURLOPT_UPLOAD, 1L);
+
+    const long patience = m_request.options.patience.count();
+    set(CURLOPT_CONNECTTIMEOUT, patience);
+    set(CURLOPT_SERVER_RESPONSE_TIMEOUT, patience);
+    set(CURLOPT_LOW_SPEED_TIME, patience);
+    set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+
+    if (!logsIn())
+        return;
+    set(CURLOPT_USERNAME, m_request.userName.constData());
+    set(CURLOPT_PASSWORD, m_request.password.constData());
+    set(CURLOPT_USE_SSL, long{CURLUSESSL_TRY});
+    if (!m_request.options.authorityFile.isEmpty())
+        set(CURLOPT_CAINFO, QFile::encodeName(m_request.options.authorityFile).constData());
+}
+
+void SmtpTransfer::installCallbacks(const CurlLibrary& curl, void* handle)
+{
+    const auto install = [&](CURLoption function, CURLoption data, auto callback) {
+        curl.easySetOption(handle, function, +callback);
+        curl.easySetOption(handle, data, this);
+    };
+    install(CURLOPT_HEADERFUNCTION, CURLOPT_HEADERDATA, [](char* line, size_t, size_t size, void* self) -> size_t {
+        return transferOf(self)->takeReplyLine({line, qsizetype(size)}) ? size : 0;
+    });
+    install(CURLOPT_READFUNCTION, CURLOPT_READDATA, [](char* buffer, size_t, size_t room, void* self) -> size_t {
+        return transferOf(self)->giveData(buffer, qsizetype(room));
+    });
+    install(CURLOPT_SOCKOPTFUNCTION, CURLOPT_SOCKOPTDATA, [](void* self, curl_socket_t socket, curlsocktype) {
+        return transferOf(self)->adoptSocket(socket) ? CURL_SOCKOPT_OK : CURL_SOCKOPT_ERROR;
+    });
+    install(CURLOPT_CLOSESOCKETFUNCTION, CURLOPT_CLOSESOCKETDATA,
+            [](void* self, curl_socket_t socket) { return transferOf(self)->closeSocket(socket); });
+    install(
+        CURLOPT_XFERINFOFUNCTION, CURLOPT_XFERINFODATA,
+        [](void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return transferOf(self)->m_aborted ? 1 : 0; });
+    curl.easySetOption(handle, CURLOPT_NOPROGRESS, 0L);
+}
+
+/// Whether the session may go on.
+bool SmtpTransfer::takeReplyLine(QByteArrayView line)
+{
+    const QString text = QString::fromUtf8(line);
+    if (m_replyLines.size() < kMostReplyLines)
+        m_replyLines << text.mid(kCodeSize + 1).trimmed();
+    if (text.mid(kCodeSize, 1) == u'-')
+        return true;
+
+    const QString reply = std::exchange(m_replyLines, {}).join(u' ');
+    const int code = text.left(kCodeSize).toInt();
+    if (code >= kFirstErrorCode) {
+        m_refusal = reply;
+        // After a refused STARTTLS, libcurl would send the login in the clear.
+        return !logsIn();
+    }
+    if (code != kClosingCode)
+        m_refusal.clear();
+    if (!std::exchange(m_greeted, true))
+        post(&SmtpTransfer::greeted, reply);
+    return true;
+}
+
+qsizetype SmtpTransfer::giveData(char* buffer, qsizetype room)
+{
+    const QByteArrayView rest = QByteArrayView(m_request.envelope.data).sliced(m_bytesSent);
+    // libcurl asks for more when it has sent all that it was given.
+    post(&SmtpTransfer::progressed, m_bytesSent, rest.size());
+    const qsizetype count = std::min(room, rest.size());
+    std::copy_n(rest.data(), count, buffer);
+    m_bytesSent += count;
+    return count;
+}
+
+bool SmtpTransfer::adoptSocket(int socket)
+{
+    const QMutexLocker lock(&m_socketsMutex);
+    m_sockets << socket;
+    return !m_aborted;
+}
+
+int SmtpTransfer::closeSocket(int socket)
+{
+    const QMutexLocker lock(&m_socketsMutex);
+    m_sockets.removeOne(socket);
+    return close(socket);
+}
