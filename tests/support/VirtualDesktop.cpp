@@ -1,0 +1,63 @@
+#include "support/VirtualDesktop.h"
+
+#include "platform/Literals.h"
+#include "support/Ui.h"
+
+#include <QDir>
+
+#include <sys/prctl.h>
+
+#include <csignal>
+
+namespace test {
+
+VirtualDesktop::VirtualDesktop()
+{
+    QProcess& server = start(u"Xvfb"_s, u"-displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset"_s.split(u' '));
+    if (!waitUntil([&] { return server.canReadLine(); }))
+        throw std::runtime_error("Xvfb did not start");
+    setVariable(u"DISPLAY"_s, u':' + QString::fromLatin1(server.readLine().trimmed()));
+    setVariable(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+
+    // The start-up command runs once the window manager is ready to take windows.
+    QProcess& manager = start(u"openbox"_s, {u"--sm-disable"_s, u"--startup"_s, u"echo ready"_s});
+    if (!waitUntil([&] { return manager.readAll().contains("ready"); }))
+        throw std::runtime_error("the window manager did not start");
+}
+
+VirtualDesktop::~VirtualDesktop()
+{
+    for (; !m_processes.empty(); m_processes.pop_back()) {
+        m_processes.back()->terminate();
+        m_processes.back()->waitForFinished();
+    }
+}
+
+QProcess& VirtualDesktop::start(const QString& program, const QStringList& arguments)
+{
+    QProcess& process = *m_processes.emplace_back(std::make_unique<QProcess>());
+    process.setProcessEnvironment(m_environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Nothing is left behind by a test that crashes or times out.
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        throw std::runtime_error("cannot start " + program.toStdString());
+    return process;
+}
+
+QByteArray VirtualDesktop::run(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(m_environment);
+    process.start(tool, arguments);
+    process.waitForFinished();
+    return process.readAll();
+}
+
+QString builtProgram(const QString& name)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../bin/"_s + name);
+}
+
+} // namespace test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProcess>
+
+#include <memory>
+#include <vector>
+
+namespace test {
+
+/// An X server of its own with a window manager, and the programs started on it. They all end with it.
+class VirtualDesktop {
+public:
+    VirtualDesktop();
+    ~VirtualDesktop();
+    Q_DISABLE_COPY_MOVE(VirtualDesktop)
+
+    /// Starts a program in the background, with this process's settings folders. Its standard error is passed on.
+    QProcess& start(const QString& program, const QStringList& arguments = {});
+
+    /// Runs a tool to its end, and gives its standard output.
+    QByteArray run(const QString& tool, const QStringList& arguments);
+
+    /// For all that is started from now on.
+    void setVariable(const QString& name, const QString& value) { m_environment.insert(name, value); }
+
+private:
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+/// The path of one of the two built programs.
+QString builtProgram(const QString& name);
+
+} // namespace test
