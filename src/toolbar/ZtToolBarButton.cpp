@@ -90,7 +90,9 @@ Arrangement arrange(ToolbarMode mode, const Content& content, int barHeight)
     case ToolbarMode::IconsAndText: {
         const int column = std::max(content.caption.width(), content.icon.width());
         const auto centred = [column](QSize size) { return 2 * kPadding + (column - size.width()) / 2; };
-        const int baseline = barHeight - 1 - 2 * kPadding + lineHeight / 3 + (content.wrapped ? 2 - lineHeight : 0);
+        // Fonts with tall lines would set their descenders on the border.
+        const int drop = std::min(lineHeight / 3, kPadding);
+        const int baseline = barHeight - 1 - 2 * kPadding + drop + (content.wrapped ? 2 - lineHeight : 0);
         return {QPoint(centred(content.icon), kPadding), QPoint(centred(content.caption), baseline)};
     }
     case ToolbarMode::SmallIconsAndText:
