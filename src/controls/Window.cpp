@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kMenuBarHeight = 26;
+constexpr int kMenuBarHeight = 24;
 
 Panel* newContent(QSize size, QWidget* window)
 {
