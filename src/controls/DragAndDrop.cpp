@@ -89,7 +89,7 @@ public:
             m_pressed = press->button() == Qt::LeftButton ? std::optional(press->pos()) : std::nullopt;
         } else if (event->type() == QEvent::MouseMove && startsDrag(*static_cast<QMouseEvent*>(event))) {
             m_pressed.reset();
-            drag(m_picture());
+            dragPicture(parent(), m_picture());
             return true;
         }
         return false;
@@ -100,21 +100,6 @@ private:
     {
         return m_pressed && move.buttons().testFlag(Qt::LeftButton)
                && (move.pos() - *m_pressed).manhattanLength() >= QApplication::startDragDistance();
-    }
-
-    void drag(const QImage& picture)
-    {
-        if (picture.isNull())
-            return;
-        constexpr QSize kLargestPreview(128, 128);
-        auto* data = new QMimeData;
-        data->setImageData(picture);
-        auto* drag = new QDrag(parent());
-        drag->setMimeData(data);
-        drag->setPixmap(
-            QPixmap::fromImage(picture.scaled(picture.size().boundedTo(kLargestPreview), Qt::KeepAspectRatio)));
-        drag->setHotSpot(drag->pixmap().rect().center());
-        drag->exec(Qt::CopyAction);
     }
 
     std::function<QImage()> m_picture;
@@ -133,6 +118,20 @@ void acceptDrops(QWidget* widget, Droppables kinds, std::function<void(const Dro
 void offerPictureDrag(QWidget* widget, std::function<QImage()> picture)
 {
     widget->installEventFilter(new PictureDragSource(widget, std::move(picture)));
+}
+
+void dragPicture(QObject* source, const QImage& picture)
+{
+    if (picture.isNull())
+        return;
+    constexpr QSize kLargestPreview(128, 128);
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    auto* drag = new QDrag(source);
+    drag->setMimeData(data);
+    drag->setPixmap(QPixmap::fromImage(picture.scaled(picture.size().boundedTo(kLargestPreview), Qt::KeepAspectRatio)));
+    drag->setHotSpot(drag->pixmap().rect().center());
+    drag->exec(Qt::CopyAction);
 }
 
 QStringList localFiles(const QMimeData& data)

@@ -30,6 +30,10 @@ void acceptDrops(QWidget* widget, Droppables kinds, std::function<void(const Dro
 /// Lets the user drag a picture out of `widget`. `picture` is asked when a drag starts; a null one starts none.
 void offerPictureDrag(QWidget* widget, std::function<QImage()> picture);
 
+/// Drags a picture from the pointer, whose button must be down, and returns when the drag has ended. A null picture
+/// starts none.
+void dragPicture(QObject* source, const QImage& picture);
+
 /// The files of this computer among the addresses that `data` holds.
 QStringList localFiles(const QMimeData& data);
 
