@@ -1,0 +1,247 @@
+#include "drawing/DrawWindow.h"
+
+#include "controls/BevelButton.h"
+#include "controls/Dialogs.h"
+#include "controls/DragAndDrop.h"
+#include "controls/Look.h"
+#include "drawing/Backdrop.h"
+#include "drawing/DrawCancelWindow.h"
+#include "drawing/DrawMenuBar.h"
+#include "drawing/DrawPrefModule.h"
+#include "drawing/KatachiCanvas.h"
+#include "drawing/OutputPanel.h"
+#include "drawing/ShapeInspector.h"
+#include "drawing/model/DrawingFormat.h"
+#include "helpers/Icons.h"
+#include "helpers/LumoLocalizeModule.h"
+#include "platform/Literals.h"
+#include "platform/Picture.h"
+
+#include <QCloseEvent>
+
+#include <algorithm>
+
+namespace drawing {
+namespace {
+
+using controls::Droppable;
+using enum ShapeKind;
+
+QList<DrawWindow*> openWindows;
+
+} // namespace
+
+DrawWindow::DrawWindow(const Commands* programCommands)
+    : Window({540, 520})
+    , m_document(*new DrawingDocument(DrawPrefModule::gDrawWorkFolder(), this))
+{
+    setMinimumContentSize({540, 500});
+    content()->setFont(controls::formFont(10));
+    addToolRow();
+    addPanels();
+    setMenus(DrawMenuBar(), programCommands);
+    AddMenuHandlers();
+    controls::acceptDrops(this, Droppable::Files, std::bind_front(&DrawWindow::takeDrop, this), isDrawingFile);
+
+    connect(&m_document, &DrawingDocument::stateChanged, this, &DrawWindow::showState);
+    showState();
+    openWindows << this;
+    kc->setFocus();
+    show();
+}
+
+DrawWindow::~DrawWindow()
+{
+    openWindows.removeOne(this);
+}
+
+const QList<DrawWindow*>& DrawWindow::gDWL()
+{
+    return openWindows;
+}
+
+bool DrawWindow::closeAllForQuit()
+{
+    // By number, since a file that is handed over during a question opens one more window.
+    for (qsizetype index = 0; index < openWindows.size(); ++index) {
+        if (!openWindows[index]->mayDiscard())
+            return false;
+    }
+    for (DrawWindow* window : QList(openWindows)) {
+        window->m_quitting = true;
+        window->close();
+    }
+    return true;
+}
+
+void DrawWindow::MyDataRead(const QString& file)
+{
+    const std::optional<QString> path = file.isEmpty() ? controls::askOpenFile(this, {drawingFileType()}) : file;
+    if (!path)
+        return;
+    if (const Result<> opened = m_document.open(*path); !opened)
+        controls::showOpenFailure(this, *path, opened.reason());
+}
+
+bool DrawWindow::MyDataWrite()
+{
+    return m_document.mFile().isEmpty() ? saveAs() : saveTo(m_document.mFile());
+}
+
+void DrawWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_quitting && !askToSave()) {
+        event->ignore();
+        return;
+    }
+    DrawPrefModule::gDrawPref.Write(DrawPrefModule::gDrawPrefFile());
+    openWindows.removeOne(this);
+}
+
+void DrawWindow::addToolRow()
+{
+    Place place{15, 10, 60, 42};
+    for (const ShapeKind kind : {Rectangle, Ellipse, Image, Text}) {
+        const QString name = controls::memberName("KatachiButton", qToUnderlying(kind));
+        connect(content()->addBevelButton(name, place, kindName(kind)), &BevelButton::clicked, this,
+                [this, kind] { AddObject(kind); });
+        place.left += place.width;
+    }
+    connect(content()->addBevelButton("BevelButton1", place, u"背景色"_s), &BevelButton::clicked, this, [this] {
+        kc->Haikei();
+        m_document.armCheck();
+    });
+}
+
+void DrawWindow::addPanels()
+{
+    auto* BackRect = content()->add<Backdrop>("BackRect", {14, 59, 302, 322, Follow::Size}, m_document);
+    kc = BackRect->canvas();
+    controls::acceptDrops(BackRect->viewport(), Droppable::Files | Droppable::Picture | Droppable::Text,
+                          [this](const controls::Dropped& dropped) {
+                              if (!kc->refusesDrops())
+                                  takeDrop(dropped);
+                          });
+
+    m_inspector = content()->addPanel<ShapeInspector>("GroupBox1", m_document);
+
+    auto* settings = content()->addPanel<OutputPanel>("GroupBox2", m_document, DrawPrefModule::gDrawPref);
+    connect(BackRect, &Backdrop::resized, settings, [=] { settings->setRoom(BackRect->room()); });
+    connect(settings, &OutputPanel::saveWanted, this, &DrawWindow::MyDataWrite);
+    connect(settings, &OutputPanel::sendWanted, this, [this] { m_output.ShowSendMailWindow(); });
+    connect(settings, &OutputPanel::exportWanted, this, [this] { m_output.ExportDrawPicture(); });
+}
+
+void DrawWindow::AddMenuHandlers()
+{
+    const auto needsSaving = [this] { return m_document.mFile().isEmpty() || m_document.isModified(); };
+    const auto hasTarget = [this] { return m_document.target() > 0; };
+    const auto adding = [&](ShapeKind kind) { return Command{[this, kind] { AddObject(kind); }, hasTarget}; };
+    const auto arranging = [&](Order order) {
+        return Command{[this, order] { m_document.ArrangeObjectOrder(order); }};
+    };
+
+    Commands& items = commands();
+    items.add("FileClose", {[this] { close(); }});
+    items.add("FileSave", {[this] { MyDataWrite(); }, needsSaving});
+    items.add("FileSaveAs", {[this] { saveAs(); }});
+    items.add("FileExport", {[this] { m_output.ExportDrawPicture(); }});
+    items.add("FileSend", {[this] { m_output.ShowSendMailWindow(); }});
+    items.add("EditUndo",
+              {[this] { m_document.undo(); }, [this] { return focusWidget() != kc || m_document.canUndo(); }});
+    items.add("EditCopy", {[this] { m_output.copy(); }, [this] { return focusWidget() != kc || m_output.canCopy(); }});
+    items.add("CanvasNewRect", adding(Rectangle));
+    items.add("CanvasNewOval", adding(Ellipse));
+    items.add("CanvasNewImage", adding(Image));
+    items.add("CanvasNewText", adding(Text));
+    items.add("CanvasBackgroundColor", {[this] { kc->Haikei(); }, hasTarget});
+    items.add("ObjectOrderToFront", arranging(Order::ToFront));
+    items.add("ObjectOrderUp", arranging(Order::Up));
+    items.add("ObjectOrderDown", arranging(Order::Down));
+    items.add("ObjectOrderToBack", arranging(Order::ToBack));
+    items.add("ObjectDelete", {[this] { m_document.DeleteObject(); }, hasTarget});
+}
+
+void DrawWindow::showState()
+{
+    const QString& file = m_document.mFile();
+    setTitle(file.isEmpty() ? u"名称未設定"_s : QFileInfo(file).fileName());
+    setWindowFilePath(file);
+    setWindowModified(m_document.isModified());
+}
+
+bool DrawWindow::saveAs()
+{
+    const auto file = controls::askSaveFile(this, drawingFileType(), LumoLocalizeModule::kFileName_Untitled());
+    return file && saveTo(*file);
+}
+
+bool DrawWindow::saveTo(const QString& file)
+{
+    const Result<> saved = m_document.save(file);
+    if (saved)
+        NivUtil::AddIconPicture(file, kc->MakeResultPicture());
+    else
+        controls::showSaveFailure(this, file, saved.reason());
+    return bool(saved);
+}
+
+/// True if the user lets the drawing go, saved or not.
+bool DrawWindow::askToSave()
+{
+    controls::bringToFront(this);
+    const DrawCancelWindow::Answer answer = DrawCancelWindow(this).StartShow();
+    return answer == DrawCancelWindow::Answer::Save ? MyDataWrite() : answer == DrawCancelWindow::Answer::DoNotSave;
+}
+
+bool DrawWindow::mayDiscard()
+{
+    m_document.finishCheck();
+    return !m_document.isModified() || askToSave();
+}
+
+void DrawWindow::AddObject(ShapeKind kind)
+{
+    if (kind != Image) {
+        addShape(kind);
+        return;
+    }
+    m_inspector->presetShape(Image);
+    if (const std::optional<QString> file = controls::askOpenFile(this))
+        addPictureFile(*file);
+}
+
+void DrawWindow::addPictureFile(const QString& file)
+{
+    addShape(Image, QFileInfo(file).fileName(), platform::readPictureFile(file).valueOr({}));
+}
+
+/// An image without a picture only presets the inspector.
+void DrawWindow::addShape(ShapeKind kind, const QString& name, const QImage& picture)
+{
+    Katachi shape = m_inspector->presetShape(kind);
+    shape.pic = platform::flattened(picture);
+    if (kind == Image && shape.pic.isNull())
+        return;
+    shape.name = name.isEmpty() ? m_document.drawing().nextName(kind) : name;
+    shape.centreIn(m_document.drawing().size);
+    m_document.append(shape);
+}
+
+void DrawWindow::takeDrop(const controls::Dropped& dropped)
+{
+    for (const QString& file : dropped.files) {
+        if (!isDrawingFile(file))
+            addPictureFile(file);
+        else if (mayDiscard())
+            MyDataRead(file);
+        else
+            return;
+    }
+    if (!dropped.picture.isNull())
+        addShape(Image, {}, dropped.picture);
+    if (!dropped.text.isEmpty())
+        addShape(Text, dropped.text);
+}
+
+} // namespace drawing
