@@ -134,7 +134,7 @@ void DrawWindow::addPanels()
 
 void DrawWindow::AddMenuHandlers()
 {
-    const auto needsSaving = [this] { return m_document.mFile().isEmpty() || m_document.isModified(); };
+    const auto needsSaving = [this] { return m_document.needsSaving(); };
     const auto hasTarget = [this] { return m_document.target() > 0; };
     const auto adding = [&](ShapeKind kind) { return Command{[this, kind] { AddObject(kind); }, hasTarget}; };
     const auto arranging = [&](Order order) {

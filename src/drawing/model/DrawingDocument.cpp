@@ -198,7 +198,7 @@ void DrawingDocument::check()
         m_undoData = std::exchange(m_snapshot, m_drawing);
         writeSnapshot();
     }
-    setModified(m_fileData != m_drawing);
+    setModified(needsSaving());
 }
 
 /// Nothing depends on this file, so a failure is let pass. Its name is this document's once the file exists.

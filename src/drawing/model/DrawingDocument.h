@@ -46,6 +46,8 @@ public:
 
     /// The file that was last opened or saved; empty while there is none.
     const QString& mFile() const { return m_file; }
+    /// Whether the file, if there is one, differs from the drawing as it is now. This does not wait for a check.
+    bool needsSaving() const { return m_fileData != m_drawing; }
     /// After a failure, neither has changed anything.
     Result<> open(const QString& file);
     Result<> save(const QString& file);
