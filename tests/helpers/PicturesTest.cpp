@@ -83,5 +83,15 @@ TEST(Icons, AToolbarIconComesFromTheMemberThatSuitsItsSize)
     EXPECT_EQ(areaOf(GetToolbarIconNiv(icon, 32, 32), Qt::red), QRect(0, 0, 32, 32));
     icon.addPixmap(QPixmap::fromImage(filled({128, 128}, Qt::blue)));
     EXPECT_EQ(areaOf(GetToolbarIconNiv(icon, 32, 32), Qt::blue), QRect(0, 0, 32, 32));
-    EXPECT_TRUE(GetToolbarIconNiv(u"none"_s, u"none"_s, 32, 32).isNull());
+}
+
+TEST(Icons, TheBundleHasAnIconForEveryPairOfCodesThatIsAskedFor)
+{
+    for (const QString& codes :
+         u"APPLGLWL,APPLSCMR,APPLttxt,APPLadrb,APPLemal,APPLprvw,gurlmacs,favrmacs,hdskmacs,RTF ttxt"_s.split(u',')) {
+        const QImage icon = GetToolbarIconNiv(codes.first(4), codes.last(4), 32, 32);
+        EXPECT_EQ(icon.size(), QSize(32, 32)) << codes.toStdString();
+        EXPECT_TRUE(icon.hasAlphaChannel()) << codes.toStdString();
+    }
+    EXPECT_TRUE(GetToolbarIconNiv(u"APPL"_s, u"none"_s, 32, 32).isNull());
 }
