@@ -1,0 +1,90 @@
+#include "maker/document/AppliPanel.h"
+
+#include "controls/EditFields.h"
+#include "controls/ListBox.h"
+#include "helpers/LumoLocalizeModule.h"
+#include "platform/Literals.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace maker {
+
+using namespace LumoLocalizeModule;
+
+namespace {
+
+constexpr int kNameColumn = 0;
+constexpr int kValueColumn = 1;
+
+/// Stores a cell at every keystroke, so that the symbols and a save see what is typed before the cell is left.
+class LiveCellEditor : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        auto* field = new ExtEditFieldClass(parent);
+        field->setFrame(false);
+        setEditorData(field, index);
+        auto* self = const_cast<LiveCellEditor*>(this);
+        connect(field, &QLineEdit::textChanged, self, [self, field] { emit self->commitData(field); });
+        return field;
+    }
+
+    /// Each stored keystroke comes back here, and must not move the cursor.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<ExtEditFieldClass*>(editor)->setText(index.data().toString());
+    }
+};
+
+} // namespace
+
+AppliPanel::AppliPanel(const Place& place)
+    : EditPanel(place)
+    , AppliAdfEF(addLine("AppliAdfEF", fieldPlace(125, 22)))
+    , AppliCmdEF(addLine("AppliCmdEF", fieldPlace(155, 22)))
+    , AppliParamLB(addListBox("AppliParamLB", fieldPlace(185, 234, Follow::Height), {u"Name"_s, u"Value"_s}))
+{
+    addCaption(21, 125, u"ADFURL:"_s);
+    addCaption(22, 155, kCap_Command());
+    addCaption(23, 185, kCap_Parameter());
+    AppliParamLB_Open();
+}
+
+AppliContent AppliPanel::content() const
+{
+    AppliContent content{AppliAdfEF->text(), AppliCmdEF->text()};
+    for (int row = 0; row < AppliContent::kParameterCount; ++row)
+        content.parameters[row] = {AppliParamLB->cell(row, kNameColumn), AppliParamLB->cell(row, kValueColumn)};
+    return content;
+}
+
+void AppliPanel::setContent(const AppliContent& content)
+{
+    AppliAdfEF->setText(content.adfUrl);
+    AppliCmdEF->setText(content.command);
+    for (int row = 0; row < AppliContent::kParameterCount; ++row) {
+        QTreeWidgetItem* item = AppliParamLB->topLevelItem(row);
+        item->setText(kNameColumn, content.parameters[row].first);
+        item->setText(kValueColumn, content.parameters[row].second);
+    }
+}
+
+void AppliPanel::AppliParamLB_Open()
+{
+    for (int row = 0; row < AppliContent::kParameterCount; ++row) {
+        QTreeWidgetItem* item = AppliParamLB->addRow({QString(), QString()});
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+    }
+    AppliParamLB->setItemDelegate(new LiveCellEditor(AppliParamLB));
+    AppliParamLB->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    AppliParamLB->setAlternatingRowColors(true);
+    AppliParamLB->header()->setSectionResizeMode(QHeaderView::Stretch);
+
+    connect(AppliParamLB, &QTreeWidget::itemChanged, this, &EditPanel::edited);
+    connect(AppliParamLB, &ListBox::selectedRowChanged, this, &EditPanel::edited);
+}
+
+} // namespace maker

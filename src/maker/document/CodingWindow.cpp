@@ -1,0 +1,336 @@
+#include "maker/document/CodingWindow.h"
+
+#include "controls/Dialogs.h"
+#include "controls/DragAndDrop.h"
+#include "maker/document/EditPages.h"
+#include "maker/document/EditorGroup.h"
+#include "maker/document/ResultView.h"
+#include "maker/document/SymbolSettingsForm.h"
+#include "maker/document/TextPanels.h"
+#include "maker/persist/PreviousData.h"
+#include "maker/persist/QrDocument.h"
+#include "maker/persist/WindowPosition.h"
+#include "maker/prefs/PreferModule.h"
+#include "maker/prefs/PresetWindow.h"
+#include "maker/shell/AppMenuBar.h"
+#include "maker/shell/FileTypes.h"
+#include "platform/Files.h"
+#include "toolbar/MainToolbar.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace maker {
+
+using namespace LumoLocalizeModule;
+using namespace PreferModule;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr QSize kSmallestSize(635, 530);
+
+/// Long enough for a burst of keystrokes to lead to one making.
+constexpr auto kMakingDelay = 500ms;
+/// Keeps the progress wheel in sight even after the quickest making.
+constexpr auto kWheelDelay = 100ms;
+constexpr auto kReadingDelay = 500ms;
+
+struct PageItem {
+    LocalizedText caption;
+    QStringView picture;
+};
+
+constexpr std::array<PageItem, kEditTypeCount> kPageItems{{
+    {CodingWindow::kTb_Free, u"SystemText"},
+    {CodingWindow::kTb_Address, u"SystemAddressBook"},
+    {CodingWindow::kTb_Page, u"SystemUrl"},
+    {CodingWindow::kTb_Mail, u"SystemMail"},
+    {CodingWindow::kTb_Content, u"SystemPicture"},
+    {CodingWindow::kTb_iAppli, u"iappliPic"},
+    {CodingWindow::kTb_VdfEx, u"logo_vf3Pic"},
+}};
+
+DocumentState startingState()
+{
+    const DocumentState sample = sampleDocument();
+    return parsePreviousData(readStateFile(gPreviousDataFile2()), sample).value_or(sample);
+}
+
+/// The main screen comes first.
+QList<QRect> screenAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas << screen->geometry();
+    return areas;
+}
+
+} // namespace
+
+CodingWindow::CodingWindow(const Commands* programCommands)
+    : Window(kSmallestSize)
+    , Toolbar(content()->add<ZtToolbar>("Toolbar", {0, 0, 635, 60, Follow::Width}))
+    , m_editor(content()->addPanel<EditorGroup>("GroupBox1"))
+    , m_settings(new SymbolSettingsForm(m_editor, content()->addGroup("GroupBox2", {405, 70, 220, 110, Follow::Right})))
+    , m_result(content()->addPanel<ResultView>("ResultGB"))
+{
+    content()->addLabel("QrMsg", {8, 513, 604, 16, Follow::Width | Follow::Bottom});
+    setMenus(AppMenuBar(), programCommands);
+    InitToolbar();
+    AddMenuHandlers();
+    connectParts();
+
+    showFile({});
+    LiveUpdateQR();
+    setState(startingState());
+    ResultPP_Change();
+    setWindowModified(false);
+
+    gCWL << this;
+    gTarget = this;
+}
+
+CodingWindow::~CodingWindow()
+{
+    RemoveWindowList();
+}
+
+DocumentState CodingWindow::state() const
+{
+    return {m_settings->settings(), m_editor->mode(), m_editor->pages()->contents(), m_editor->mLiveUpdate()};
+}
+
+void CodingWindow::UpdateQR()
+{
+    LiveTimer.start(kMakingDelay);
+}
+
+void CodingWindow::ReadMyData(const QString& path, Opening opening)
+{
+    ReadTimer.disconnect(this);
+    ReadTimer.callOnTimeout(this, [this, path, opening] { read(path, opening); });
+    ReadTimer.start(kReadingDelay);
+}
+
+void CodingWindow::SaveBB_Action()
+{
+    m_file.forgetUnless(m_editor->mode().editType);
+    save(&DocumentFile::save);
+}
+
+void CodingWindow::SetAbPersonData()
+{
+    DocumentState ready = state();
+    if (ready.mode.editType > EditType::Mail)
+        ready.mode.show(EditType::Address);
+    else if (ready.mode.editType == EditType::FreeText)
+        ready.contents.freeText = {};
+    setState(ready);
+    LiveUpdateQR();
+}
+
+void CodingWindow::ReadWindowPos()
+{
+    const std::optional<WindowPosition> position = parseWindowPosition(readStateFile(gMainWinPosFile()));
+    if (!position)
+        return;
+    if (position->emojiPaletteOpen)
+        emit emojiPaletteRequested();
+    if (const QSize size = position->size.expandedTo(kSmallestSize);
+        CheckWindowPos(position->corner, size, screenAreas())) {
+        resizeContent(size);
+        setGeometry({position->corner, this->size()});
+    }
+}
+
+void CodingWindow::WriteWindowPos(QPoint offset) const
+{
+    writeStateFile(gMainWinPosFile(),
+                   serializeWindowPosition({geometry().topLeft() + offset, contentSize(), gShowEmoWin}));
+}
+
+/// Nobody is asked about unsaved changes: the recent copy keeps them.
+void CodingWindow::closeEvent(QCloseEvent*)
+{
+    if (!gCWL.contains(this))
+        return;
+    std::ignore = recentCopies().add(serializeQrDocument(state()));
+    writePreviousData();
+    WriteWindowPos();
+    RemoveWindowList();
+}
+
+void CodingWindow::mousePressEvent(QMouseEvent*)
+{
+    gTarget = this;
+}
+
+void CodingWindow::InitToolbar()
+{
+    using enum toolbar::Kind;
+    QList<toolbar::Entry> entries;
+    for (int page = 0; page < kEditTypeCount; ++page) {
+        entries.append({Sticky, kPageItems[page].caption(), kPageItems[page].picture.toString(),
+                        [this, page] { m_editor->SetEditTypePanel(EditType(page)); }});
+    }
+    entries += {
+        {Separator},
+        {DynamicSpace},
+        {Button, kTb_Emoji(), u"SystemFavourites"_s, [this] { emit emojiPaletteToggled(); }},
+        {Button, kTb_AbSearch(), u"AddressbookSearchPic"_s, [this] { showAddressBookNotice(this); }},
+        {Separator},
+        {Button, kTb_ExpQr(), u"QRGlyphwell"_s, [this] { m_result->ExportQRcode(); }},
+    };
+    toolbar::setUp(*Toolbar, entries);
+    Toolbar->Item(kTb_ExpQr())->setEnabled(false);
+}
+
+void CodingWindow::AddMenuHandlers()
+{
+    m_editor->addCommands(commands());
+    m_result->addCommands(commands());
+
+    commands().add("FileReuse", {.run = [this] {
+                       writePreviousData();
+                       emit reuseRequested();
+                   }});
+    commands().add("FileClose", {.run = [this] { close(); }});
+    commands().add("FileSave",
+                   {.run = [this] { save(&DocumentFile::save); }, .enabled = [this] { return isWindowModified(); }});
+    commands().add("FileSaveAs", {.run = [this] { save(&DocumentFile::saveAs); }});
+
+    commands().add("MySignature",
+                   {.run = [this](int slot) { ReadMyData(presetFile(slot), Opening::AsCopy); }, .enabled = hasPreset});
+    commands().add("SigSaveSigSaveItem", {.run = [this](int slot) {
+                       if (hasPreset(slot))
+                           QFile::remove(presetFile(slot));
+                       else
+                           SaveAsSignature(slot);
+                   }});
+}
+
+void CodingWindow::connectParts()
+{
+    connect(this, &Window::activated, this, [this] {
+        if (gCWL.contains(this))
+            gTarget = this;
+    });
+    connect(m_editor, &EditorGroup::editTypeChanged, this, &CodingWindow::ResultPP_Change);
+    connect(m_editor, &EditorGroup::makingRequested, this, &CodingWindow::UpdateQR);
+    connect(m_editor, &EditorGroup::edited, this, &CodingWindow::LiveUpdateQR);
+    connect(m_settings, &SymbolSettingsForm::edited, this, &CodingWindow::LiveUpdateQR);
+    connect(m_result, &ResultView::coloursChanged, this, &CodingWindow::LiveUpdateQR);
+
+    for (QTimer* timer : {&LiveTimer, &LiveTimer2, &ReadTimer})
+        timer->setSingleShot(true);
+    LiveTimer.callOnTimeout(this, &CodingWindow::makeSymbols);
+    LiveTimer2.callOnTimeout(this, [this] { m_editor->setBusy(false); });
+
+    controls::acceptDrops(
+        m_editor->pages(), controls::Droppable::Files,
+        [this](const controls::Dropped& dropped) { ReadMyData(dropped.files.first()); },
+        [](const QString& path) { return FileTypes::isOfKind(path, FileTypes::pMyData); });
+}
+
+void CodingWindow::setState(const DocumentState& state)
+{
+    m_settings->setSettings(state.settings);
+    m_editor->setMode(state.mode);
+    m_editor->pages()->setContents(state.contents);
+    m_editor->setLiveUpdate(state.autoUpdate);
+}
+
+void CodingWindow::ResultPP_Change()
+{
+    const QString caption = kPageItems[int(m_editor->mode().editType)].caption();
+    toolbar::pressOnly(*Toolbar, caption);
+    m_editor->setIcon(Toolbar->Item(caption)->Icon(false));
+}
+
+void CodingWindow::LiveUpdateQR()
+{
+    setWindowModified(true);
+    if (!m_editor->mLiveUpdate())
+        return;
+    m_result->showWaiting();
+    LiveTimer2.stop();
+    m_editor->setBusy(true);
+    UpdateQR();
+}
+
+void CodingWindow::makeSymbols()
+{
+    LiveTimer.stop();
+    m_editor->setBusy(true);
+
+    const DocumentState current = state();
+    const Result<Payload> payload = payloadOf(current, m_editor->pages()->payloadFile(), gPref().mAddMixType);
+    m_result->setResult(payload ? MakeQRcode(*payload, current.settings, m_result->colours())
+                                : Failure{kError_faltQR()});
+    Toolbar->Item(kTb_ExpQr())->setEnabled(m_result->hasSymbols());
+    LiveTimer2.start(kWheelDelay);
+}
+
+void CodingWindow::read(const QString& path, Opening opening)
+{
+    const std::optional<DocumentState> document = m_file.read(path, opening, state());
+    if (!document) {
+        if (!isVisible()) {
+            RemoveWindowList();
+            deleteLater();
+        }
+        return;
+    }
+
+    setState(*document);
+    // At once, and also without automatic update: the symbols that are shown belong to another document.
+    makeSymbols();
+    showFile(path);
+    setWindowModified(opening == Opening::AsCopy);
+    controls::bringToFront(this);
+}
+
+void CodingWindow::save(bool (DocumentFile::*how)(const DocumentState&, const QImage&))
+{
+    // The icon is to show the symbols of what is saved.
+    if (LiveTimer.isActive())
+        makeSymbols();
+    if (!(m_file.*how)(state(), m_editor->mLiveUpdate() ? m_result->resultPicture() : QImage()))
+        return;
+    showFile(m_file.path());
+    setWindowModified(false);
+}
+
+/// `shownPath` is the file that the title bar stands for, which for a copy is not the document's own.
+void CodingWindow::showFile(const QString& shownPath)
+{
+    const QString name = QFileInfo(m_file.path()).fileName();
+    setTitle(name.isEmpty() ? kWindow_Title_QRGlyphwell() : u"%1 [%2]"_s.arg(kWindow_Title_QRGlyphwell(), name));
+    setWindowFilePath(shownPath);
+}
+
+void CodingWindow::SaveAsSignature(int slot)
+{
+    const std::optional<ReusePresetClass> preset = PresetWindow::DoPreset(this, slot + 1);
+    if (!preset)
+        return;
+    if (const Result<> written = platform::writeFile(presetFile(slot), serializeQrDocument(state(), *preset)); !written)
+        controls::showSaveFailure(this, presetFile(slot), written.reason());
+}
+
+void CodingWindow::writePreviousData() const
+{
+    writeStateFile(gPreviousDataFile2(), serializePreviousData(state()));
+}
+
+void CodingWindow::RemoveWindowList()
+{
+    LiveTimer.stop();
+    ReadTimer.stop();
+    gCWL.removeOne(this);
+    if (gTarget == this)
+        gTarget = nullptr;
+}
+
+} // namespace maker

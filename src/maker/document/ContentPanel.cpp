@@ -1,0 +1,131 @@
+#include "maker/document/ContentPanel.h"
+
+#include "controls/BevelButton.h"
+#include "controls/Dialogs.h"
+#include "helpers/LumoLocalizeModule.h"
+#include "helpers/TextConversions.h"
+#include "maker/document/Choices.h"
+#include "maker/document/ContCanClass.h"
+#include "maker/shell/FileTypes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+namespace maker {
+
+using namespace LumoLocalizeModule;
+
+namespace {
+
+void selectQuietly(QComboBox* popup, int row)
+{
+    const QSignalBlocker blocker(popup);
+    popup->setCurrentIndex(row);
+}
+
+} // namespace
+
+ContentPanel::ContentPanel(const Place& place)
+    : EditPanel(place)
+    , ContOrgTypeST(addLabel("ContOrgTypeST", {90, 123, 140, 20}))
+    , ContUseOrgCB(addCheckBox("ContUseOrgCB", {240, 123, 121, 20}, kCap_UseOriginal(), true))
+    , ContTypePM(addPopup("ContTypePM", {87, 146, 145, 22}, choices::contentTypes()))
+    , ContSizeST(addLabel("ContSizeST", {90, 171, 280, 20}))
+    , ContSizePM(addPopup("ContSizePM", {32, 193, 80, 22}, choices::scales()))
+    , ContModePM(addPopup("ContModePM", {120, 193, 112, 22}, choices::colourModes()))
+    , ContQualityPM(addPopup("ContQualityPM", {240, 193, 70, 22}, choices::qualities()))
+    , ContCan(add<ContCanClass>("ContCan", {25, 221, 340, 223, Follow::Size}))
+{
+    addLabel("LabelST0", {17, 123, 60, 20}, kCap_Original(), Qt::AlignRight);
+    addLabel("LabelST17", {17, 147, 60, 20}, kCap_ExportType(), Qt::AlignRight);
+    addLabel("LabelST18", {17, 171, 60, 20}, kCap_Size(), Qt::AlignRight);
+    auto* select = addBevelButton("ContFileBB", {240, 146, 127, 22}, kCap_SelectContentFile());
+
+    connect(select, &QPushButton::clicked, this, &ContentPanel::ContFileBB_Action);
+    connect(ContUseOrgCB, &QCheckBox::toggled, this, &ContentPanel::applyOptions);
+    for (const QComboBox* popup : {ContTypePM, ContSizePM, ContModePM, ContQualityPM})
+        connect(popup, &QComboBox::currentIndexChanged, this, &ContentPanel::applyOptions);
+}
+
+FileContent ContentPanel::content() const
+{
+    return {ContCan->original(), options()};
+}
+
+void ContentPanel::setContent(const FileContent& content)
+{
+    ContCan->setOriginal(content.original);
+    ContOrgTypeST->setText(content.original.type);
+
+    // Quietly, so that the picture is encoded once and not for each control.
+    selectQuietly(ContTypePM, content.options.type);
+    selectQuietly(ContSizePM, content.options.scale);
+    selectQuietly(ContModePM, content.options.colourMode);
+    selectQuietly(ContQualityPM, content.options.quality);
+    const QSignalBlocker blocker(ContUseOrgCB);
+    ContUseOrgCB->setChecked(content.options.useOriginal || !content.original.isPicture());
+    ContUseOrgCB->setEnabled(content.original.isPicture());
+    applyOptions();
+}
+
+const ContentFile& ContentPanel::payloadFile() const
+{
+    return ContCan->mData();
+}
+
+bool ContentPanel::takesPicture(const QString& mimeType) const
+{
+    return mimeType == FileTypes::pImageGif.Name || mimeType == FileTypes::pImageJpeg.Name;
+}
+
+void ContentPanel::PictureDataPasteToContent(const QString& mimeType, const QByteArray& data)
+{
+    takeFile(withTrueType({mimeType, data}));
+}
+
+ContentOptions ContentPanel::options() const
+{
+    return {ContTypePM->currentIndex(), ContSizePM->currentIndex(), ContModePM->currentIndex(),
+            ContQualityPM->currentIndex(), ContUseOrgCB->isChecked()};
+}
+
+void ContentPanel::applyOptions()
+{
+    const ContentOptions chosen = options();
+    const bool converts = !chosen.useOriginal;
+    ContTypePM->setEnabled(converts);
+    ContSizePM->setEnabled(converts);
+    ContModePM->setEnabled(converts && chosen.type == ContentOptions::kGifRow);
+    ContQualityPM->setEnabled(converts && chosen.type == ContentOptions::kJpegRow);
+    ContSizeST->setText(ContCan->MakePicData(chosen));
+    emit edited();
+}
+
+void ContentPanel::ContFileBB_Action()
+{
+    const std::optional<QString> path = controls::askOpenFile(this, {FileTypes::pAny});
+    if (!path)
+        return;
+    const Result<ImportedFile> imported = importContentFile(*path);
+    if (!imported)
+        return controls::showOpenFailure(this, *path, imported.reason());
+
+    if (imported->converted) {
+        controls::beep();
+        controls::showMessage(this, u"選択されたファイルは、GIFまたはJPEGでないため、"_s + NivUtil::gCrLf
+                                        + u"JPEGに変換しました..."_s);
+    }
+    takeFile(imported->file);
+}
+
+void ContentPanel::takeFile(const ContentFile& file)
+{
+    FileContent taken{file, options()};
+    taken.options.useOriginal = true;
+    if (!file.isPicture())
+        taken.options.type = ContTypePM->findText(file.type);
+    setContent(taken);
+}
+
+} // namespace maker

@@ -1,0 +1,86 @@
+#include "maker/document/EditPages.h"
+
+#include "maker/document/AppliPanel.h"
+#include "maker/document/ContentPanel.h"
+#include "maker/document/TextPanels.h"
+#include "maker/document/VodafonePanel.h"
+#include "maker/shell/FileTypes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace maker {
+namespace {
+
+/// The MIME types of the picture files on the clipboard, the preferred one first.
+QStringList clipboardPictureTypes()
+{
+    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+    QStringList types{FileTypes::pImageJpeg.Name, FileTypes::pImageGif.Name, FileTypes::pImagePng.Name};
+    types.removeIf([clipboard](const QString& type) { return !clipboard || !clipboard->hasFormat(type); });
+    return types;
+}
+
+} // namespace
+
+EditPages::EditPages(const Place& place)
+    : PagePanel(place)
+    , m_freeText(addPage<FreeTextPanel>())
+    , m_address(addPage<AddressPanel>())
+    , m_bookmark(addPage<BookmarkPanel>())
+    , m_mail(addPage<MailPanel>())
+    , m_file(addPage<ContentPanel>())
+    , m_appli(addPage<AppliPanel>())
+    , m_vodafone(addPage<VodafonePanel>())
+{
+    for (const EditPanel* page : findChildren<EditPanel*>())
+        connect(page, &EditPanel::edited, this, &EditPages::edited);
+}
+
+Contents EditPages::contents() const
+{
+    return {m_freeText->content(), m_address->content(), m_bookmark->content(), m_mail->content(),
+            m_file->content(),     m_appli->content(),   m_vodafone->content()};
+}
+
+void EditPages::setContents(const Contents& contents)
+{
+    m_freeText->setContent(contents.freeText);
+    m_address->setContent(contents.address);
+    m_bookmark->setContent(contents.bookmark);
+    m_mail->setContent(contents.mail);
+    m_file->setContent(contents.file);
+    m_appli->setContent(contents.appli);
+    m_vodafone->setContent(contents.vodafone);
+}
+
+const ContentFile& EditPages::payloadFile() const
+{
+    return m_file->payloadFile();
+}
+
+bool EditPages::canPaste() const
+{
+    return std::ranges::any_of(clipboardPictureTypes(),
+                               [this](const QString& type) { return shownPage()->takesPicture(type); });
+}
+
+void EditPages::paste()
+{
+    // Only the preferred type is tried, even if the page would have taken another.
+    const QString type = clipboardPictureTypes().value(0);
+    if (!shownPage()->takesPicture(type))
+        return;
+    if (const QByteArray data = QApplication::clipboard()->mimeData()->data(type); !data.isEmpty())
+        shownPage()->PictureDataPasteToContent(type, data);
+}
+
+EditPanel* EditPages::shownPage() const
+{
+    return static_cast<EditPanel*>(currentWidget());
+}
+
+} // namespace maker

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "maker/document/DocumentState.h"
+#include "mobile/ZivoriAddressClass.h"
+
+namespace maker {
+
+/// What the symbols carry.
+struct Payload {
+    QByteArray bytes;    ///< Empty if there is nothing to encode.
+    bool binary = false; ///< The bytes are no Shift_JIS text.
+};
+
+/// The payload of the page that is shown, for its carrier. `file` is what the content page has made of its original.
+Result<Payload> payloadOf(const DocumentState& state, const ContentFile& file, MixLayout mixLayout);
+
+} // namespace maker

@@ -1,0 +1,112 @@
+#include "maker/document/ResultView.h"
+
+#include "controls/Dialogs.h"
+#include "controls/EditFields.h"
+#include "controls/Look.h"
+#include "export/MultiSaveWin.h"
+#include "maker/document/FitCanClass.h"
+#include "maker/prefs/PreferModule.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+
+namespace maker {
+namespace {
+
+constexpr QColor kFailureColour(0xDD, 0, 0);
+
+/// The list of modes has no blanks at which an ordinary label could wrap it.
+class CaptionLabel : public QLabel {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawText(rect(), Qt::TextWrapAnywhere, text()); }
+};
+
+/// The last zoom of the export window.
+int startingZoom()
+{
+    const int row = PreferModule::gPref().exportSettings.mQrExpPrevZoom;
+    return row >= 0 && row < FitCanClass::kLargestZoom ? row + 1 : 1;
+}
+
+} // namespace
+
+ResultView::ResultView()
+    : GroupBox({405, 185, 220, 324, Follow::Right | Follow::Height})
+    , QrCan(add<FitCanClass>("QrCan", {410, 191, 210, 185}))
+    , ResultDataEF(addTextArea("ResultDataEF", {415, 379, 200, 60}))
+    , ResultST(add<CaptionLabel>("ResultST", {415, 441, 200, 66, Follow::Bottom}))
+{
+    QrCan->mExpZoom = startingZoom();
+    ResultDataEF->setReadOnly(true);
+    ResultDataEF->setToolTip(u"符号化したデータ"_s);
+    showText({});
+    ResultST->setText(u"結果"_s);
+}
+
+void ResultView::setResult(const Result<SymbolSet>& result)
+{
+    const SymbolSet symbols = result.valueOr({});
+    resultpic = symbols.pictures;
+    QrCan->SetPic(symbols.resultPicture, true);
+    ResultST->setText(symbols.caption);
+    if (result)
+        showText(symbols.text);
+    else
+        showText(result.reason(), kFailureColour);
+}
+
+void ResultView::showWaiting()
+{
+    showText(u"Please wait...."_s);
+}
+
+const QImage& ResultView::resultPicture() const
+{
+    return QrCan->stkPic();
+}
+
+void ResultView::ExportQRcode()
+{
+    MultiSaveWin::StartShow(window(), PreferModule::gPref().exportSettings, resultpic,
+                            LumoLocalizeModule::kFileName_Untitled(), mQrOnOffColor[kOffColour]);
+}
+
+void ResultView::addCommands(Commands& commands)
+{
+    const auto withSymbols = [this] { return hasSymbols(); };
+    commands.add("FileExport", {.run = [this] { ExportQRcode(); }, .enabled = withSymbols});
+    commands.add("EditCopy", {.run = [this] { copy(); }, .enabled = withSymbols});
+    commands.add("OptionOnOffColor", {.run = [this](int index) { SetOnOfColor(index); }});
+    commands.add("ZoomZoom", {.run = [this](int index) { QrCan->mExpZoom = index + 1; },
+                              .checked = [this](int index) { return QrCan->mExpZoom == index + 1; }});
+}
+
+void ResultView::showText(const QString& text, const QColor& colour)
+{
+    controls::setTextColor(ResultDataEF, colour);
+    ResultDataEF->setText(text);
+    ResultDataEF->setEnabled(!text.isEmpty());
+}
+
+void ResultView::copy() const
+{
+    auto* data = new QMimeData;
+    data->setImageData(QrCan->clipPicture(1, Qt::white));
+    data->setText(ResultDataEF->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void ResultView::SetOnOfColor(int index)
+{
+    const std::optional<QColor> colour = controls::askColor(this, mQrOnOffColor.at(index));
+    if (!colour)
+        return;
+    mQrOnOffColor.at(index) = *colour;
+    QrCan->mExpBackColor = mQrOnOffColor[kOffColour];
+    emit coloursChanged();
+}
+
+} // namespace maker

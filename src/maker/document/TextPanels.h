@@ -1,0 +1,80 @@
+#pragma once
+
+#include "maker/document/DocumentState.h"
+#include "maker/document/EditPanel.h"
+
+// The pages that hold nothing but text fields and a button.
+namespace maker {
+
+class FreeTextPanel : public EditPanel {
+    Q_OBJECT
+
+public:
+    explicit FreeTextPanel(const Place& place);
+
+    FreeTextContent content() const;
+    void setContent(const FreeTextContent& content);
+
+private:
+    ExTextAreaClass* FreeEF;
+};
+
+class AddressPanel : public EditPanel {
+    Q_OBJECT
+
+public:
+    explicit AddressPanel(const Place& place);
+
+    AddressContent content() const;
+    void setContent(const AddressContent& content);
+
+private:
+    ExtEditFieldClass* AddressNameEF;
+    ExtEditFieldClass* AddressYomiEF;
+    ExTextAreaClass* AddressTelEF;
+    ExTextAreaClass* AddressMailEF;
+    ExTextAreaClass* AddressAddressEF;
+    ExTextAreaClass* AddressMemoEF;
+};
+
+class BookmarkPanel : public EditPanel {
+    Q_OBJECT
+
+public:
+    explicit BookmarkPanel(const Place& place);
+
+    BookmarkContent content() const;
+    void setContent(const BookmarkContent& content);
+
+private:
+    ExTextAreaClass* PageTitleEF;
+    ExTextAreaClass* PageUrlEF;
+};
+
+class MailPanel : public EditPanel {
+    Q_OBJECT
+
+public:
+    explicit MailPanel(const Place& place);
+
+    MailContent content() const;
+    void setContent(const MailContent& content);
+
+    /// False at first: the mail settings have to name an account and a server.
+    bool canSend() const;
+    void enableSending();
+
+signals:
+    void sendRequested();
+
+private:
+    ExtEditFieldClass* MailAddressEF;
+    ExtEditFieldClass* MailSubjectEF;
+    ExTextAreaClass* MailBodyEF;
+    BevelButton* SendMailBB;
+};
+
+/// The answer to every command that would need the desktop's address book.
+void showAddressBookNotice(QWidget* parent);
+
+} // namespace maker

@@ -1,0 +1,54 @@
+#include "maker/persist/DocumentFile.h"
+
+#include "controls/Dialogs.h"
+#include "helpers/Icons.h"
+#include "maker/persist/QrDocument.h"
+#include "maker/shell/FileTypes.h"
+
+#include <QWidget>
+
+namespace maker {
+
+std::optional<DocumentState> DocumentFile::read(const QString& path, Opening opening, const DocumentState& base)
+{
+    const Result<QrDocument> document = readQrDocument(path, base);
+    if (!document) {
+        controls::showOpenFailure(m_window->isVisible() ? m_window : nullptr, path, document.reason());
+        return std::nullopt;
+    }
+    mFile = opening == Opening::AsOwnFile ? path : QString();
+    mSaveType = document->state.mode.editType;
+    return document->state;
+}
+
+bool DocumentFile::save(const DocumentState& state, const QImage& icon)
+{
+    return mFile.isEmpty() ? saveAs(state, icon) : write(mFile, state, icon);
+}
+
+bool DocumentFile::saveAs(const DocumentState& state, const QImage& icon)
+{
+    const QString proposal = FileTypes::pMyData.withExtension(LumoLocalizeModule::kFileName_Untitled());
+    const std::optional<QString> path = controls::askSaveFile(m_window, FileTypes::pMyData, proposal);
+    return path && write(*path, state, icon);
+}
+
+void DocumentFile::forgetUnless(EditType type)
+{
+    if (type != mSaveType)
+        mFile.clear();
+}
+
+bool DocumentFile::write(const QString& path, const DocumentState& state, const QImage& icon)
+{
+    if (const Result<> written = platform::writeFile(path, serializeQrDocument(state), FileTypes::pMyData); !written) {
+        controls::showSaveFailure(m_window, path, written.reason());
+        return false;
+    }
+    NivUtil::AddIconPicture(path, icon);
+    mFile = path;
+    mSaveType = state.mode.editType;
+    return true;
+}
+
+} // namespace maker

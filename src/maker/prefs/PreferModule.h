@@ -1,0 +1,49 @@
+#pragma once
+
+#include "maker/persist/RecentCopies.h"
+#include "maker/prefs/PreferClass.h"
+
+namespace maker {
+class CodingWindow;
+}
+
+/// The settings folder, and the state that the program and its document windows share.
+namespace maker::PreferModule {
+
+/// The preferences, which reach the disk only through their `Write`.
+PreferClass& gPref();
+
+/// The open document windows, in the order of opening.
+inline QList<CodingWindow*> gCWL;
+
+/// The document window that was last opened, activated or clicked; null once that has closed.
+inline CodingWindow* gTarget = nullptr;
+
+/// The emoji palette is open.
+inline bool gShowEmoWin = false;
+
+/// Creates the settings folders and reads the settings.
+void InitPrefer();
+
+QDir gThisPreferFolder();
+QDir gRecentFolder();
+QDir gSignatureFolder();
+
+QString gPreferFile();
+QString gPreviousDataFile2();
+QString gMainWinPosFile();
+QString gEmoWinPosFile();
+
+/// `slot` counts from 0.
+QString presetFile(int slot);
+bool hasPreset(int slot);
+
+RecentCopies recentCopies();
+
+// The user never asked for a state file, and is not told about one that fails: the program goes on with its defaults.
+
+/// Empty if it cannot be read.
+QByteArray readStateFile(const QString& path);
+void writeStateFile(const QString& path, QByteArrayView bytes);
+
+} // namespace maker::PreferModule

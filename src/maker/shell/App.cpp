@@ -1,0 +1,213 @@
+#include "maker/shell/App.h"
+
+#include "controls/Dialogs.h"
+#include "helpers/NivIcon.h"
+#include "helpers/SetUp.h"
+#include "maker/document/CodingWindow.h"
+#include "maker/document/TextPanels.h"
+#include "maker/prefs/DocumentLabels.h"
+#include "maker/prefs/PreferModule.h"
+#include "maker/shell/AboutWindow.h"
+#include "maker/shell/FileTypes.h"
+#include "mobile/StartUp.h"
+#include "mobile/palette/EmoWin.h"
+#include "platform/UtilityPlugin.h"
+
+#include <QApplication>
+
+namespace maker {
+
+using namespace LumoLocalizeModule;
+using namespace PreferModule;
+
+namespace {
+
+constexpr int kSettingsVersion = 220;
+constexpr QPoint kCascadeOffset(20, 20);
+
+/// Has the next document window open a step below `window` and to its right.
+void cascadeFrom(const CodingWindow* window)
+{
+    if (window)
+        window->WriteWindowPos(kCascadeOffset);
+}
+
+} // namespace
+
+App::App()
+{
+    addFileCommands();
+    addPresetCommands();
+    addToolCommands();
+}
+
+App::~App()
+{
+    // Windows that were still waiting for their document have never closed, and use the commands of this object.
+    qDeleteAll(QList(gCWL));
+    delete m_emojiPalette;
+    gShowEmoWin = false;
+}
+
+Result<> App::Event_Open()
+{
+    if (const Result<> loaded = platform::loadUtilityPlugin(); !loaded)
+        return loaded;
+    NivUtil::InitilizeNivUtilEx(u"QRGlyphwell"_s, kSettingsVersion, true, FileTypes::pPreferFile.Extensions.first());
+    NivIcon::Init(FileTypes::pMyData.MacCreator);
+    QRCodeModule::InitForQrcode();
+    InitPrefer();
+    showSplash();
+    return {};
+}
+
+void App::Event_NewDocument()
+{
+    if (mIsOpening)
+        return;
+    if (gTarget && gTarget->isVisible())
+        controls::bringToFront(gTarget);
+    else
+        OpenNewCodingWindow();
+}
+
+void App::Event_OpenDocument(const QString& path)
+{
+    if (mIsOpening)
+        mDoc = path;
+    else
+        DoFileOpen(path);
+}
+
+void App::Event_Close()
+{
+    gPref().Write();
+}
+
+CodingWindow* App::OpenNewCodingWindow(const QString& path)
+{
+    CodingWindow* window = newCodingWindow();
+    window->show();
+    if (FileTypes::isOfKind(path, FileTypes::pMyData))
+        window->ReadMyData(path);
+    else
+        DoFileOpen(path);
+    return window;
+}
+
+void App::OpenDocCodingWindow(const QString& path, Opening opening)
+{
+    cascadeFrom(gTarget);
+    newCodingWindow()->ReadMyData(path, opening);
+}
+
+void App::DoFileOpen(const QString& path)
+{
+    if (FileTypes::isOfKind(path, FileTypes::pMyData))
+        OpenDocCodingWindow(path);
+}
+
+/// The windows close in no fixed order, and each document window has to store that the palette was open.
+void App::quit()
+{
+    m_quitting = true;
+    Program::quit();
+    m_quitting = false;
+    gShowEmoWin = m_emojiPalette;
+}
+
+void App::addFileCommands()
+{
+    commands().add("FileNew", {.run = [this] {
+                       cascadeFrom(gTarget);
+                       OpenNewCodingWindow();
+                   }});
+    commands().add("FileOpen", {.run = [this] {
+                       const QList<FileType> kinds{FileTypes::pMyData, FileTypes::pNivaroSimpleDraw};
+                       if (const std::optional<QString> path =
+                               controls::askOpenFile(QApplication::activeWindow(), kinds))
+                           DoFileOpen(*path);
+                   }});
+    commands().add("RecentDataItem",
+                   {.run = [this](int index) { OpenDocCodingWindow(gRecent.at(index).path, Opening::AsCopy); },
+                    .enabled = [this](int index) { return gRecent.at(index).label != kErrorLabel; },
+                    .members = [this] { return CreateRecentMenuItem(); }});
+}
+
+void App::addPresetCommands()
+{
+    const auto nameOf = [](int slot) { return GetPresetName(presetFile(slot), slot); };
+    commands().add("MySignature", {.run = [this](int slot) { OpenDocCodingWindow(presetFile(slot), Opening::AsCopy); },
+                                   .enabled = hasPreset,
+                                   .text = nameOf});
+    commands().add("SigSaveSigSaveItem", {.text = [nameOf](int slot) {
+                       return nameOf(slot) + (hasPreset(slot) ? kMenu_Data_Preset_Dalete() : kMenu_Data_Preset_Save());
+                   }});
+}
+
+void App::addToolCommands()
+{
+    commands().add("WindowEmojiWin",
+                   {.run = [this] { toggleEmojiPalette(); },
+                    .text = [] { return gShowEmoWin ? kMenu_Tool_EmojiTrayClose() : kMenu_Tool_EmojiTrayOpen(); }});
+    commands().add("WindowAbWin", {.run = [] { showAddressBookNotice(QApplication::activeWindow()); }});
+    commands().add("AppleAbout", {.run = [] { (new AboutWindow(QApplication::activeWindow()))->ShowStart(false); }});
+}
+
+void App::showSplash()
+{
+    mIsOpening = true;
+    auto* splash = new AboutWindow;
+    connect(splash, &QDialog::finished, this, [this] {
+        mIsOpening = false;
+        OpenNewCodingWindow(std::exchange(mDoc, {}));
+    });
+    splash->ShowStart(true);
+}
+
+CodingWindow* App::newCodingWindow()
+{
+    auto* window = new CodingWindow(&commands());
+    connect(window, &CodingWindow::emojiPaletteToggled, this, &App::toggleEmojiPalette);
+    connect(window, &CodingWindow::emojiPaletteRequested, this, &App::showEmojiPalette);
+    connect(window, &CodingWindow::reuseRequested, this, [this, window] {
+        cascadeFrom(window);
+        OpenNewCodingWindow();
+    });
+    window->ReadWindowPos();
+    return window;
+}
+
+QStringList App::CreateRecentMenuItem()
+{
+    gRecent.clear();
+    QStringList labels;
+    for (const QString& path : recentCopies().prune()) {
+        labels << ReadMyDataForMenu(path);
+        gRecent.append({path, labels.last()});
+    }
+    return labels;
+}
+
+void App::showEmojiPalette()
+{
+    if (!m_emojiPalette) {
+        m_emojiPalette = new EmoWin(gEmoWinPosFile());
+        connect(m_emojiPalette, &EmoWin::closed, this, [this] {
+            m_emojiPalette.clear();
+            gShowEmoWin = m_quitting;
+        });
+    }
+    gShowEmoWin = true;
+    m_emojiPalette->show();
+}
+
+void App::toggleEmojiPalette()
+{
+    if (m_emojiPalette)
+        m_emojiPalette->close();
+    else
+        showEmojiPalette();
+}
+
+} // namespace maker

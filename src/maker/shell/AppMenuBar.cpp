@@ -1,0 +1,115 @@
+#include "maker/shell/AppMenuBar.h"
+
+#include "helpers/LumoLocalizeModule.h"
+#include "platform/Literals.h"
+
+namespace maker {
+
+using namespace LumoLocalizeModule;
+
+namespace {
+
+using Item = MenuItem;
+
+MenuItem fileMenu()
+{
+    return Item::menu("FileMenu", kMenu_File(),
+                      {
+                          Item::command("FileNew", kMenu_File_NewQRCode(), "Ctrl+N"),
+                          Item::command("FileNewDraw", kMenu_File_NewPicture()),
+                          Item::command("FileOpen", kMenu_File_Open(), "Ctrl+O"),
+                          Item::command("FileReuse", kMenu_File_Reuse(), "Ctrl+R"),
+                          Item::menu("RecentData", kMenu_File_Recent(), {Item::array("RecentDataItem", {u"Recent"_s})}),
+                          Item::command("FileClose", kMenu_File_Close(), "Ctrl+W"),
+                          Item::separator(),
+                          Item::command("FileSave", kMenu_File_Save(), "Ctrl+S"),
+                          Item::command("FileSaveAs", kMenu_File_SaveAs()),
+                          Item::separator(),
+                          Item::command("FileExport", kMenu_File_Export(), "Ctrl+E"),
+                          Item::command("FileSend", kMenu_File_SendMail(), "Ctrl+M"),
+                          Item::separator(),
+                          Item::command("FilePrefer", kMenu_File_Preferences()),
+                          Item::separator(),
+                          Item::command("FileQuit", u"終了"_s, "Ctrl+Q"),
+                      });
+}
+
+MenuItem editMenu()
+{
+    return Item::menu("EditMenu", kMenu_Edit(),
+                      {
+                          Item::command("EditUndo", u"Undo"_s, "Ctrl+Z"),
+                          Item::separator(),
+                          Item::command("EditCut", kMenu_Edit_Cut(), "Ctrl+X"),
+                          Item::command("EditCopy", kMenu_Edit_Copy(), "Ctrl+C"),
+                          Item::command("EditPaste", kMenu_Edit_Paste(), "Ctrl+V"),
+                          Item::command("EditClear", kMenu_Edit_Clear()),
+                          Item::separator(),
+                          Item::command("EditSelectAll", kMenu_Edit_SelectAll(), "Ctrl+A"),
+                      });
+}
+
+MenuItem modeMenu()
+{
+    const QStringList carriers{u"DoCoMo用"_s, u"vodafone用"_s, u"au用"_s, u"混在タイプ"_s};
+    return Item::menu("EditModeMenu", kMenu_Mode(),
+                      {
+                          Item::command("EditModeItem0", kMenu_Mode_FreeText()),
+                          Item::menu("EditModeItem1", kMenu_Mode_Address(), {Item::array("AddresMode", carriers)}),
+                          Item::menu("EditModeItem2", kMenu_Mode_Bookmark(), {Item::array("BookMarkMode", carriers)}),
+                          Item::menu("EditModeItem3", kMenu_Mode_Mail(), {Item::array("MailMode", carriers)}),
+                          Item::command("EditModeItem4", kMenu_Mode_Content()),
+                          Item::command("EditModeItem5", kMenu_Mode_iAppli()),
+                          Item::command("EditModeItem6", u"vodafone specific"_s),
+                      });
+}
+
+MenuItem dataMenu()
+{
+    const QStringList presets{kMenu_Data_Preset_1(), kMenu_Data_Preset_2(), kMenu_Data_Preset_3(),
+                              kMenu_Data_Preset_4(), kMenu_Data_Preset_5(), kMenu_Data_Preset_6(),
+                              kMenu_Data_Preset_7(), kMenu_Data_Preset_8(), kMenu_Data_Preset_9()};
+    const QStringList saves{kMenu_Data_PresetSave_1(), kMenu_Data_PresetSave_2(), kMenu_Data_PresetSave_3(),
+                            kMenu_Data_PresetSave_4(), kMenu_Data_PresetSave_5(), kMenu_Data_PresetSave_6(),
+                            kMenu_Data_PresetSave_7(), kMenu_Data_PresetSave_8(), kMenu_Data_PresetSave_9()};
+    return Item::menu("DataMenu", kMenu_Data(),
+                      {
+                          Item::command("DataLiveUpdate", kMenu_Data_AutoRefresh(), "Ctrl+L"),
+                          Item::command("DataCalcQRCode", kMenu_Data_MakeQRCode(), "Ctrl+M"),
+                          Item::separator(),
+                          Item::array("MySignature", presets, "Ctrl+%1"),
+                          Item::separator(),
+                          Item::menu("SigSave", kMenu_Data_PresetSave(), {Item::array("SigSaveSigSaveItem", saves)}),
+                      });
+}
+
+MenuItem codeMenu()
+{
+    const QStringList sizes{kMenu_Code_ClipSize_1(), kMenu_Code_ClipSize_2(), kMenu_Code_ClipSize_3(),
+                            kMenu_Code_ClipSize_4(), kMenu_Code_ClipSize_5()};
+    return Item::menu("Option", kMenu_Code(),
+                      {
+                          Item::array("OptionOnOffColor", {kMenu_Code_ForeColor(), kMenu_Code_BackColor()}),
+                          Item::separator(),
+                          Item::menu("OptionZoom", kMenu_Code_ClipSize(), {Item::array("ZoomZoom", sizes)}),
+                      });
+}
+
+MenuItem toolMenu()
+{
+    return Item::menu("WindowMenu", kMenu_Tool(),
+                      {
+                          Item::command("WindowEmojiWin", kMenu_Tool_EmojiTrayOpen()),
+                          Item::command("WindowAbWin", kMenu_Tool_AddressTrayOpen()),
+                          Item::command("AppleAbout", kMenu_Tool_About()),
+                      });
+}
+
+} // namespace
+
+std::vector<MenuItem> AppMenuBar()
+{
+    return {fileMenu(), editMenu(), modeMenu(), dataMenu(), codeMenu(), toolMenu()};
+}
+
+} // namespace maker
