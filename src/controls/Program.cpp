@@ -57,6 +57,7 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
 {
     const QString programName = QString::fromLatin1(name);
     QApplication::setApplicationName(programName);
+    QApplication::setApplicationVersion(QString::fromLatin1(QR_VERSION));
     QApplication::setDesktopFileName(programName);
     const QApplication application(argc, argv);
 
