@@ -33,9 +33,7 @@ void addIdentity(Panel* form)
     form->addLabel("StaticText2", {160, 40, 240, 20}, u"(QR code maker)"_s);
     controls::setTextColor(bold(form->addLabel("VerST", {325, 20, 90, 20}, QGuiApplication::applicationVersion())),
                            kVersionColour);
-    controls::setTextSize(
-        form->addLabel("StaticText12", {155, 59, 262, 20}, u"「QRコード」は株式会社デンソーウェーブの登録商標です"_s),
-        10);
+    form->addParagraph("StaticText12", {160, 64, 240, 36}, u"「QRコード」は株式会社デンソーウェーブの登録商標です"_s);
 }
 
 void addCredits(Panel* form)
