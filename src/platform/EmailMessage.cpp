@@ -26,6 +26,12 @@ bool isControl(QChar character)
     return character.category() == QChar::Other_Control;
 }
 
+QString withoutControls(QString text)
+{
+    std::replace_if(text.begin(), text.end(), isControl, u' ');
+    return text;
+}
+
 /// Whether a header can carry the text as it is, with no reader taking it for an encoded word.
 bool isPlain(const QString& text)
 {
@@ -50,10 +56,10 @@ QByteArray encodedWords(const QString& text)
     return words.join(kFold);
 }
 
-QByteArray headerText(QString text)
+QByteArray headerText(const QString& text)
 {
-    std::replace_if(text.begin(), text.end(), isControl, u' ');
-    return isPlain(text) ? text.toLatin1() : encodedWords(text);
+    const QString line = withoutControls(text);
+    return isPlain(line) ? line.toLatin1() : encodedWords(line);
 }
 
 QByteArray headerLine(const QByteArray& name, const QByteArray& value)
@@ -130,10 +136,11 @@ QByteArray attachmentPart(const EmailAttachment& attachment)
     static const QRegularExpression typeForm(uR"(\A[\w.+-]+/[\w.+-]+\z)"_s);
     const QByteArray type =
         typeForm.match(attachment.mimeType).hasMatch() ? attachment.mimeType.toLatin1() : "application/octet-stream"_ba;
-    const QByteArray fileName = isPlain(attachment.name) ? parameter("filename", attachment.name.toLatin1())
-                                                         : ';' + QByteArray(kFold) + "filename*=UTF-8''"
-                                                               + QUrl::toPercentEncoding(attachment.name);
-    return headerLine("Content-Type", type + parameter("name", headerText(attachment.name))
+    const QString name = withoutControls(attachment.name);
+    const QByteArray fileName = isPlain(name)
+                                    ? parameter("filename", name.toLatin1())
+                                    : ';' + QByteArray(kFold) + "filename*=UTF-8''" + QUrl::toPercentEncoding(name);
+    return headerLine("Content-Type", type + parameter("name", headerText(name))
                                           + codeParameter("x-mac-type", attachment.typeCode)
                                           + codeParameter("x-mac-creator", attachment.creatorCode))
            + headerLine("Content-Disposition", "attachment" + fileName) + base64Content(*attachment.content);

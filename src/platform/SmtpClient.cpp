@@ -3,16 +3,19 @@
 #include "platform/Literals.h"
 #include "platform/SmtpTransfer.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
 
-/// Invalid unless `host` is a host name or an address and nothing else.
+/// Invalid unless `host` is a host name or an address and nothing else, blanks around it aside.
 QUrl urlOf(const QString& host, quint16 port)
 {
+    // QUrl alone would overlook a line break between the numbers of an address.
+    static const QRegularExpression oneWord(uR"(\A *([^ \p{Cc}]+) *\z)"_s);
     QUrl url;
     url.setScheme(u"smtp"_s);
-    url.setHost(QString(host).remove(u' '));
+    url.setHost(oneWord.match(host).captured(1));
     url.setPort(port);
     return url.host().isEmpty() ? QUrl() : url;
 }

@@ -1,0 +1,222 @@
+#include "mail/NetPref.h"
+#include "support/Keyring.h"
+#include "support/Scratch.h"
+#include "support/Test.h"
+#include "support/Ui.h"
+
+#include <QtEndian>
+
+using namespace testing;
+using NetPrefModule::gNetPref;
+using NetPrefModule::gNetPrefFile;
+
+namespace {
+
+QByteArray number(qint32 value)
+{
+    QByteArray bytes(4, 0);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray text(const QByteArray& bytes)
+{
+    return number(bytes.size()) + bytes;
+}
+
+QByteArray list(const QByteArrayList& entries)
+{
+    QByteArray bytes = number(entries.size() - 1);
+    for (const QByteArray& entry : entries)
+        bytes += text(entry);
+    return bytes;
+}
+
+/// What every version holds: two servers, of which the second is current.
+QByteArray addresses(const QByteArray& popPassword = {})
+{
+    return text("me@example.com") + text("pop") + text(popPassword) + text("proxy") + number(8080) + text("two")
+           + text("花子@example.com") + list({"me@example.com"}) + number(0) + text("pop") + text(popPassword)
+           + number(0) + text("proxy") + number(3128) + list({"one", "two"})
+           + list({"old@example.com", "花子@example.com"});
+}
+
+QByteArray logins(const QByteArray& first = {}, const QByteArray& second = {})
+{
+    return '\1' + text("jiro") + text(second) + number(1) + "\0\1"_ba + list({"taro", "jiro"}) + list({first, second});
+}
+
+const QByteArray kFile = number(32) + addresses() + logins();
+const QByteArray kFileWithPasswords = number(32) + addresses("pop secret") + logins("first secret", "second secret");
+
+QString olderFile()
+{
+    return QFileInfo(gNetPrefFile()).dir().filePath(u"NetPrefFile0001.prf"_s);
+}
+
+bool holds(const test::Keyring& keyring, const QStringList& passwords)
+{
+    return test::waitUntil([&] { return keyring.passwords() == passwords; });
+}
+
+} // namespace
+
+TEST(MailSettings, TheFirstWriteCreatesAFileOfEmptyRecords)
+{
+    NetPrefModule::InitNet();
+    EXPECT_TRUE(gNetPrefFile().endsWith(u"/Nivaro Utilities/Internet/NetPrefFile0002.prf"));
+    EXPECT_FALSE(QFile::exists(gNetPrefFile()));
+
+    gNetPref().Write();
+    EXPECT_EQ(test::contentOf(gNetPrefFile()),
+              number(32) + QByteArray(28, 0) + QByteArray(20, -1) + QByteArray(9, 0) + QByteArray(12, -1));
+}
+
+TEST(MailSettings, EveryRecordIsReadAndWrittenBack)
+{
+    test::putFile(gNetPrefFile(), number(40) + addresses() + logins() + "more");
+    test::putFile(olderFile(), number(16) + addresses());
+    NetPrefModule::InitNet();
+
+    const MailSettings& settings = gNetPref();
+    EXPECT_EQ(settings.mCurrentAccount, u"me@example.com"_s);
+    EXPECT_EQ(settings.mCurrentToAddress, u"花子@example.com"_s);
+    EXPECT_EQ(settings.mCurrentSmtpAddress, u"two"_s);
+    EXPECT_THAT(settings.mToAddress, ElementsAre(u"old@example.com"_s, u"花子@example.com"_s));
+    EXPECT_EQ(settings.currentLogin(), (SmtpLogin{true, u"jiro"_s}));
+    EXPECT_EQ(settings.loginOf(u"ONE"_s), (SmtpLogin{false, u"taro"_s}));
+
+    gNetPref().Write();
+    EXPECT_EQ(test::contentOf(gNetPrefFile()), kFile);
+}
+
+TEST(MailSettings, AnOlderFileIsCarriedOverOnce)
+{
+    const QByteArray older = number(16) + addresses();
+    test::putFile(olderFile(), older);
+    NetPrefModule::InitNet();
+
+    EXPECT_EQ(test::contentOf(gNetPrefFile()),
+              number(32) + addresses() + QByteArray(9, 0) + number(1) + "\0\0"_ba + list({"", ""}) + list({"", ""}));
+    EXPECT_EQ(test::contentOf(olderFile()), older);
+
+    gNetPref().mCurrentAccount = u"unsaved"_s;
+    NetPrefModule::InitNet();
+    EXPECT_EQ(gNetPref().mCurrentAccount, u"unsaved"_s);
+}
+
+TEST(MailSettings, ADamagedFileLeavesTheDefaults)
+{
+    QByteArrayList files{QByteArray(kFile).replace(list({"one", "two"}), number(0x7FFFFFFF)),
+                         QByteArray(kFile).replace(list({"one", "two"}), number(-2))};
+    for (qsizetype size = 0; size < kFile.size(); ++size)
+        files << kFile.left(size);
+
+    for (const QByteArray& file : files) {
+        test::putFile(gNetPrefFile(), file);
+        gNetPref().Read();
+        ASSERT_EQ(gNetPref(), MailSettings{.mVersion = 32}) << file.size();
+    }
+}
+
+TEST(MailSettings, AFailedWriteLeavesTheFileWhole)
+{
+    test::putFile(gNetPrefFile(), kFile);
+    {
+        const test::FullDisk disk(10);
+        gNetPref().Write();
+    }
+    EXPECT_EQ(test::contentOf(gNetPrefFile()), kFile);
+}
+
+TEST(MailSettings, LoginsStayWithTheirServersWhateverCountsAFileHolds)
+{
+    test::putFile(gNetPrefFile(), number(32) + addresses() + '\1' + text("jiro") + text("") + number(-1)
+                                      + list({"taro", "jiro", "stray"}) + list({""}));
+    gNetPref().Read();
+
+    gNetPref().setCurrentServer(u"three"_s);
+    EXPECT_EQ(gNetPref().currentLogin(), SmtpLogin());
+    gNetPref().Write();
+    EXPECT_THAT(gNetPref().mSmtpUserName, ElementsAre(u"taro"_s, u"jiro"_s, QString()));
+
+    gNetPref().setCurrentServer(u"One"_s);
+    EXPECT_EQ(gNetPref().mCurrentSmtpUsername, u"taro"_s);
+}
+
+TEST(MailSettings, AWriteListsOnlyNewAddressesAndUpdatesTheCurrentLogin)
+{
+    test::putFile(gNetPrefFile(), kFile);
+    NetPrefClass& settings = gNetPref();
+    settings.Read();
+    settings.mCurrentAccount = u"ME@example.com"_s;
+    settings.mCurrentToAddress = u"new@example.com"_s;
+    settings.setCurrentServer(u"ONE"_s);
+    settings.setCurrentLogin({true, u"saburo"_s});
+    settings.Write();
+    settings.Write();
+
+    EXPECT_THAT(settings.mAccount, ElementsAre(u"me@example.com"_s));
+    EXPECT_THAT(settings.mToAddress, ElementsAre(_, _, u"new@example.com"_s));
+    EXPECT_THAT(settings.mSmtpAddress, ElementsAre(u"one"_s, u"two"_s));
+    EXPECT_THAT(settings.mSmtpUserName, ElementsAre(u"saburo"_s, u"jiro"_s));
+    EXPECT_THAT(settings.mSmtpAuthentic, ElementsAre(true, true));
+}
+
+TEST(MailPasswords, LiveInTheKeyringUntilTheyAreEmptiedOrTheirServerGoes)
+{
+    const test::Keyring keyring;
+    test::putFile(gNetPrefFile(), kFile);
+    NetPrefModule::InitNet();
+    gNetPref().mSmtpPassword[0] = u"first secret"_s;
+    gNetPref().mCurrentSmtpPassword = u"秘密"_s;
+    gNetPref().Write();
+    ASSERT_TRUE(holds(keyring, {u"first secret"_s, u"秘密"_s}));
+    EXPECT_EQ(test::contentOf(gNetPrefFile()), kFile);
+
+    // The next run writes before it has fetched anything, as the maker always does.
+    NetPrefClass next;
+    next.Read();
+    next.Write();
+    next.fetchPasswords(qApp, [] {});
+    ASSERT_TRUE(test::waitUntil([&] { return next.mCurrentSmtpPassword == u"秘密"; }));
+    EXPECT_THAT(next.mSmtpPassword, ElementsAre(u"first secret"_s, u"秘密"_s));
+
+    next.mCurrentSmtpPassword.clear();
+    next.Write();
+    EXPECT_TRUE(holds(keyring, {u"first secret"_s}));
+    next.removeFromHistory(AddressKind::Server, 0);
+    next.Write();
+    EXPECT_TRUE(holds(keyring, {}));
+}
+
+TEST(MailPasswords, FoundInTheFileMoveToTheKeyring)
+{
+    const test::Keyring keyring;
+    test::putFile(gNetPrefFile(), kFileWithPasswords);
+    NetPrefModule::InitNet();
+    EXPECT_EQ(gNetPref().mCurrentSmtpPassword, u"second secret"_s);
+    EXPECT_EQ(test::contentOf(gNetPrefFile()), kFileWithPasswords) << "the keyring does not have them yet";
+
+    ASSERT_TRUE(test::waitUntil([] { return test::contentOf(gNetPrefFile()) == kFile; }));
+    EXPECT_THAT(keyring.passwords(), ElementsAre(u"first secret"_s, u"pop secret"_s, u"second secret"_s));
+}
+
+TEST(MailPasswords, WithoutAKeyringLastForTheRunAndAreNeverWritten)
+{
+    test::putFile(gNetPrefFile(), kFileWithPasswords);
+    NetPrefModule::InitNet();
+
+    // Requests are carried out in order, so this one's failure comes after that of the others.
+    CredentialStore store(u"probe"_s);
+    bool failed = false;
+    store.write(u"key"_s, u"probe secret"_s, [&](const Result<>& outcome) { failed = !outcome; });
+    ASSERT_TRUE(test::waitUntil([&] { return failed; }));
+    EXPECT_EQ(test::contentOf(gNetPrefFile()), kFileWithPasswords) << "the only copy is gone";
+
+    gNetPref().Write();
+    EXPECT_EQ(gNetPref().loginOf(u"one"_s).password, u"first secret"_s);
+    EXPECT_EQ(test::contentOf(gNetPrefFile()), kFile);
+    EXPECT_THAT(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                ElementsAre(u"Nivaro Utilities"_s));
+}

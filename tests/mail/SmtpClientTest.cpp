@@ -1,0 +1,208 @@
+#include "platform/SmtpClient.h"
+
+#include "mail/MailDraft.h"
+#include "support/MailServer.h"
+#include "support/Scratch.h"
+#include "support/Test.h"
+#include "support/Ui.h"
+
+#include <QRandomGenerator>
+
+using namespace testing;
+using test::MailServer;
+
+namespace {
+
+const QString kSent = u"sent"_s;
+
+EmailMessage messageTo(const QString& recipient, const QString& subject = {}, const QString& body = {})
+{
+    EmailMessage message = mail::messageOf({recipient, subject, body});
+    message.sender = u"taro@example.com"_s;
+    return message;
+}
+
+/// A client, and what it has told.
+struct Sending {
+    explicit Sending(const EmailMessage& message, const SmtpServer& server = {MailServer::host()})
+    {
+        QObject::connect(&client, &SmtpClient::mailSent, [this] { end = kSent; });
+        QObject::connect(&client, &SmtpClient::failed, [this](const QString& reason) { end = reason; });
+        QObject::connect(&client, &SmtpClient::sendProgress,
+                         [this](qint64 sent, qint64 left) { progress.emplace_back(sent, left); });
+        client.send(server, message);
+    }
+
+    /// `kSent`, or the reason for the failure.
+    QString outcome()
+    {
+        EXPECT_TRUE(test::waitUntil([this] { return !end.isEmpty(); }));
+        return end;
+    }
+
+    QString end;
+    std::vector<std::pair<qint64, qint64>> progress;
+    SmtpClient client;
+};
+
+void expectWellFormed(const test::ReceivedMail& mail)
+{
+    EXPECT_THAT(mail.defects, IsEmpty());
+    EXPECT_THAT(mail.data, Each(Gt(0))) << "not seven-bit text";
+    for (const QByteArray& line : mail.data.split('\n')) {
+        EXPECT_TRUE(line.isEmpty() || line.endsWith('\r'));
+        EXPECT_LE(line.trimmed().size(), line.startsWith("Subject: =?") || line.startsWith(" =?") ? 76 : 998);
+    }
+}
+
+} // namespace
+
+TEST(SmtpClient, SubjectAndBodyArriveAsTheyWereWritten)
+{
+    struct Case {
+        QString subject, body, arrivingSubject = subject, arrivingBody = body;
+    };
+    const Case cases[] = {
+        {u"QRコードのご案内"_s, u"こんにちは。\nsecond line\n"_s},
+        {u"長い表題 and ASCII "_s.repeated(12).trimmed(), u"改行のない長い本文。"_s.repeated(200)},
+        {u"=?UTF-8?B?QQ==?="_s, u".\n..\n.dot\nQUIT\n"_s},
+        {u"x"_s.repeated(1200), u"a\r.\rb\r\nc"_s, u"x"_s.repeated(1200), u"a\n.\nb\nc\n"_s},
+        {u"ｶﾞ"_s.repeated(40), u"ﾊﾟﾝ\n"_s, u"ガ"_s.repeated(40), u"パン\n"_s},
+        {u"hi\r\nBcc: spy@example.com"_s, u""_s, u"hi  Bcc: spy@example.com"_s},
+        {},
+    };
+    MailServer server;
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.subject.left(20).toStdString());
+        ASSERT_EQ(Sending(messageTo(u"hanako@example.com"_s, sample.subject, sample.body)).outcome(), kSent);
+        const test::ReceivedMail mail = server.takeMail();
+        EXPECT_EQ(mail.headers[u"Subject"_s], sample.arrivingSubject);
+        EXPECT_EQ(mail.body, sample.arrivingBody);
+        EXPECT_EQ(mail.charset, u"iso-2022-jp"_s);
+        EXPECT_FALSE(mail.headers.contains(u"Bcc"_s));
+        expectWellFormed(mail);
+    }
+}
+
+TEST(SmtpClient, ANameBeforeAnAddressStaysOutOfTheEnvelope)
+{
+    MailServer server;
+    ASSERT_EQ(Sending(messageTo(u"山田花子 <hanako@example.com>"_s, u"表題"_s)).outcome(), kSent);
+
+    const test::ReceivedMail mail = server.takeMail();
+    EXPECT_EQ(mail.sender, u"taro@example.com"_s);
+    EXPECT_THAT(mail.recipients, ElementsAre(u"hanako@example.com"_s));
+    EXPECT_EQ(mail.headers[u"To"_s], u"山田花子 <hanako@example.com>"_s);
+    EXPECT_TRUE(mail.data.contains("Subject: =?ISO-2022-JP?B?GyRCST1CahsoQg==?=\r\n"));
+    EXPECT_THAT(mail.headers.keys(), IsSupersetOf({u"Date"_s, u"From"_s, u"Message-ID"_s}));
+    expectWellFormed(mail);
+}
+
+TEST(SmtpClient, AnAttachmentArrivesByteForByteWithProgress)
+{
+    QByteArray bytes(300'001, 0);
+    std::generate(bytes.begin(), bytes.end(), [random = QRandomGenerator(1)]() mutable { return char(random()); });
+    const test::ScratchFolder folder;
+    MailServer server;
+
+    for (const QString& name : {u"図面①.png"_s, u"a \"b\\\".png"_s, u"x\r\nBcc: spy.png"_s}) {
+        EmailMessage message = messageTo(u"hanako@example.com"_s, {}, u"本文\n"_s);
+        message.attachment = EmailAttachment::fromFile(folder.write(name, bytes));
+        Sending sending(message);
+        ASSERT_EQ(sending.outcome(), kSent);
+
+        const test::ReceivedMail mail = server.takeMail();
+        EXPECT_TRUE(mail.attachment == bytes);
+        EXPECT_EQ(mail.attachmentName, QString(name).replace(u"\r\n"_s, u"  "_s));
+        EXPECT_EQ(mail.attachmentType, u"image/png"_s);
+        EXPECT_TRUE(mail.headers[u"Content-Type"_s].startsWith(u"multipart/mixed"));
+        EXPECT_EQ(mail.body, u"本文\n"_s);
+        expectWellFormed(mail);
+
+        ASSERT_GT(sending.progress.size(), 2U);
+        EXPECT_THAT(sending.progress.front(), Pair(0, mail.data.size()));
+        EXPECT_THAT(sending.progress.back(), Pair(mail.data.size(), 0));
+    }
+}
+
+TEST(SmtpClient, WhatCouldChangeACommandNeverReachesTheServer)
+{
+    const MailServer server;
+    for (const QString& address : {u"a@example.com\r\nRCPT TO:<spy@example.com>"_s, u"a@example.com\n"_s,
+                                   u"a\0@example.com"_s, u"a@example.com> NOTIFY=<SUCCESS"_s, u" "_s}) {
+        EXPECT_EQ(Sending(messageTo(address)).end, u"宛先のアドレスが正しくありません"_s);
+        EmailMessage message = messageTo(u"a@example.com"_s);
+        message.sender = address;
+        EXPECT_EQ(Sending(message).end, u"送信者のアドレスが正しくありません"_s);
+    }
+    for (const QString& host : {u"127.0.0.1\r\n"_s, u"127.0.0.1\t"_s, u"user@127.0.0.1"_s, u"127.0.0.1/x"_s,
+                                u"127.0.0.1:80"_s, u"127.0.0.\n1"_s, QString()})
+        EXPECT_EQ(Sending(messageTo(u"a@example.com"_s), {host}).end, u"SMTPサーバーの名前が正しくありません"_s)
+            << host.toStdString();
+}
+
+TEST(SmtpClient, EveryFailureIsTold)
+{
+    MailServer server;
+    EXPECT_EQ(Sending(messageTo(u"unknown@example.com"_s)).outcome(), u"No such user Try another address"_s);
+    EXPECT_EQ(Sending(messageTo(u"full@example.com"_s)).outcome(), u"Mailbox full"_s);
+    EXPECT_EQ(Sending(messageTo(u"hang-up@example.com"_s)).outcome(), u"SMTPサーバーとの接続が切れました"_s);
+    EXPECT_THAT(Sending(messageTo(u"a@example.com"_s), {server.host(), u"taro"_s, u"wrong"_s}).outcome().toStdString(),
+                HasSubstr("credentials invalid"));
+
+    EmailMessage withLostFile = messageTo(u"a@example.com"_s);
+    withLostFile.attachment = EmailAttachment::fromFile(u"/nowhere/lost.png"_s);
+    EXPECT_EQ(Sending(withLostFile).outcome(), u"添付ファイル「lost.png」を読み込めません"_s);
+
+    server.stop();
+    EXPECT_EQ(Sending(messageTo(u"a@example.com"_s)).outcome(), u"SMTPサーバーに接続できません"_s);
+    EXPECT_THAT(server.mails, IsEmpty());
+}
+
+TEST(SmtpClient, GivesUpOnASilentServer)
+{
+    const MailServer server;
+    platform::smtpOptions().patience = std::chrono::seconds(1);
+    for (const QString& recipient : {u"stall@example.com"_s, u"stall-after-data@example.com"_s})
+        EXPECT_EQ(Sending(messageTo(recipient)).outcome(), u"SMTPサーバーが応答しません"_s);
+}
+
+TEST(SmtpClient, ClosingCutsTheConnectionWhileTheServerIsSilent)
+{
+    MailServer server;
+    int sessions = 0;
+    for (const QString& recipient : {u"stall@example.com"_s, u"stall-after-data@example.com"_s}) {
+        ++sessions;
+        Sending sending(messageTo(recipient));
+        ASSERT_TRUE(test::waitUntil([&] { return server.stalledSessions == sessions; }));
+        sending.client.close();
+        ASSERT_TRUE(test::waitUntil([&] { return server.closedSessions == sessions; }));
+        EXPECT_EQ(sending.end, QString());
+    }
+}
+
+TEST(SmtpClient, LogsInOverStartTlsWhereItIsOffered)
+{
+    for (const auto security : {MailServer::Security::Trusted, MailServer::Security::None}) {
+        MailServer server(security);
+        const Sending sending(messageTo(u"a@example.com"_s), {server.host(), u"taro@example.com"_s, u"p@ss:語"_s});
+        server.takeMail();
+        const bool encrypted = security == MailServer::Security::Trusted;
+        EXPECT_THAT(server.logins, ElementsAre(test::ReceivedLogin{u"taro@example.com"_s, u"p@ss:語"_s, encrypted}));
+    }
+}
+
+TEST(SmtpClient, KeepsTheLoginBackWhenStartTlsFails)
+{
+    const std::pair<MailServer::Security, QString> cases[] = {
+        {MailServer::Security::Untrusted, u"SMTPサーバーの証明書を確認できません"_s},
+        {MailServer::Security::WrongHost, u"SMTPサーバーの証明書を確認できません"_s},
+        {MailServer::Security::Refused, u"TLS is out of order"_s},
+    };
+    for (const auto& [security, reason] : cases) {
+        MailServer server(security);
+        EXPECT_EQ(Sending(messageTo(u"a@example.com"_s), {server.host(), u"taro"_s, u"secret"_s}).outcome(), reason);
+        EXPECT_THAT(server.logins, IsEmpty());
+        EXPECT_THAT(server.mails, IsEmpty());
+    }
+}
