@@ -17,10 +17,10 @@ DrawCancelWindow::DrawCancelWindow(QWidget* parent)
     QFont bold;
     bold.setBold(true);
 
-    form->addPicture("Canvas1", {50, 24, 32, 32}, u"SystemCaution"_s);
-    form->addParagraph("StaticText1", {97, 18, 330, 24}, u"閉じる前に、この書類の変更内容を保存しますか？"_s)
+    form->addPicture("Canvas1", {58, 52, 32, 32}, u"SystemCaution"_s);
+    form->addParagraph("StaticText1", {97, 10, 330, 32}, u"閉じる前に、この書類の変更内容を保存しますか？"_s)
         ->setFont(bold);
-    form->addParagraph("StaticText2", {97, 44, 291, 32}, u"保存しないと、変更内容は失われます。"_s);
+    form->addParagraph("StaticText2", {110, 44, 291, 32}, u"保存しないと、変更内容は失われます。"_s);
     addAnswer("PushButton1", {324, 101, 90, 24}, u"保存"_s, Answer::Save)->setDefault(true);
     addAnswer("PushButton2", {215, 101, 90, 24}, u"キャンセル"_s, Answer::Cancel);
     addAnswer("PushButton3", {20, 101, 100, 24}, u"保存しない"_s, Answer::DoNotSave);
