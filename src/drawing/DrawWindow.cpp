@@ -62,12 +62,11 @@ const QList<DrawWindow*>& DrawWindow::gDWL()
 
 bool DrawWindow::closeAllForQuit()
 {
-    // By number, since a file that is handed over during a question opens one more window.
-    for (qsizetype index = 0; index < openWindows.size(); ++index) {
-        if (!openWindows[index]->mayDiscard())
-            return false;
-    }
-    for (DrawWindow* window : QList(openWindows)) {
+    // A copy, since a file that is handed over during a question opens one more window.
+    const QList<DrawWindow*> windows = openWindows;
+    if (!std::ranges::all_of(windows, &DrawWindow::mayDiscard))
+        return false;
+    for (DrawWindow* window : windows) {
         window->m_quitting = true;
         window->close();
     }
