@@ -1,5 +1,6 @@
 #include "maker/prefs/PreferModule.h"
 
+#include "drawing/DrawPrefModule.h"
 #include "helpers/SetUp.h"
 #include "maker/shell/FileTypes.h"
 #include "platform/Files.h"
@@ -18,6 +19,7 @@ void InitPrefer()
     gSignatureFolder().mkpath(u"."_s);
     gPref() = {};
     gPref().Read();
+    drawing::DrawPrefModule::InitDraw();
 }
 
 QDir gThisPreferFolder()

@@ -1,6 +1,8 @@
 #include "maker/shell/App.h"
 
 #include "controls/Dialogs.h"
+#include "drawing/DrawPrefModule.h"
+#include "drawing/DrawWindow.h"
 #include "helpers/NivIcon.h"
 #include "helpers/SetUp.h"
 #include "maker/document/CodingWindow.h"
@@ -45,6 +47,7 @@ App::~App()
 {
     // Windows that were still waiting for their document have never closed, and use the commands of this object.
     qDeleteAll(QList(gCWL));
+    qDeleteAll(QList(drawing::DrawWindow::gDWL()));
     delete m_emojiPalette;
     gShowEmoWin = false;
 }
@@ -82,6 +85,7 @@ void App::Event_OpenDocument(const QString& path)
 void App::Event_Close()
 {
     gPref().Write();
+    drawing::DrawPrefModule::FinishDraw();
 }
 
 CodingWindow* App::OpenNewCodingWindow(const QString& path)
@@ -105,11 +109,15 @@ void App::DoFileOpen(const QString& path)
 {
     if (FileTypes::isOfKind(path, FileTypes::pMyData))
         OpenDocCodingWindow(path);
+    else if (FileTypes::isOfKind(path, FileTypes::pNivaroSimpleDraw))
+        (new drawing::DrawWindow(&commands()))->MyDataRead(path);
 }
 
 /// The windows close in no fixed order, and each document window has to store that the palette was open.
 void App::quit()
 {
+    if (!drawing::DrawWindow::closeAllForQuit())
+        return;
     m_quitting = true;
     Program::quit();
     m_quitting = false;
@@ -122,6 +130,7 @@ void App::addFileCommands()
                        cascadeFrom(gTarget);
                        OpenNewCodingWindow();
                    }});
+    commands().add("FileNewDraw", {.run = [this] { new drawing::DrawWindow(&commands()); }});
     commands().add("FileOpen", {.run = [this] {
                        const QList<FileType> kinds{FileTypes::pMyData, FileTypes::pNivaroSimpleDraw};
                        if (const std::optional<QString> path =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/model/DrawingFormat.h"
 #include "platform/FileType.h"
 #include "platform/Literals.h"
 
@@ -8,7 +9,7 @@ namespace maker::FileTypes {
 
 inline const FileType pPreferFile{u"PreferFile"_s, {u".prf"_s}, u"PREF"_s, u"GLWL"_s};
 inline const FileType pMyData{u"MyData"_s, {u".qrc"_s}, u"GLWL"_s, u"GLWL"_s};
-inline const FileType pNivaroSimpleDraw{u"NivaroSimpleDraw"_s, {u".nsd"_s}, u"NvSD"_s, u"GLWL"_s};
+inline const FileType pNivaroSimpleDraw = drawing::drawingFileType();
 inline const FileType pText{u"text"_s, {}, u"TEXT"_s, u"R*ch"_s};
 inline const FileType pAny{u"any"_s};
 inline const FileType pImageGif{u"image/gif"_s, {u".gif"_s}, u"GIFf"_s, u"prvw"_s};
