@@ -130,6 +130,11 @@ void CodingWindow::SetAbPersonData()
     LiveUpdateQR();
 }
 
+void CodingWindow::enableSending()
+{
+    m_editor->pages()->mailPanel()->enableSending();
+}
+
 void CodingWindow::ReadWindowPos()
 {
     const std::optional<WindowPosition> position = parseWindowPosition(readStateFile(gMainWinPosFile()));

@@ -51,6 +51,9 @@ public:
     /// Readies the pages for an entry of the address book.
     void SetAbPersonData();
 
+    /// Enables the mail page's send button, if the mail settings now allow it.
+    void enableSending();
+
     /// Moves the window to the stored place, if that is on a screen.
     void ReadWindowPos();
     /// Stores the window's place, moved by `offset`, for the next window.

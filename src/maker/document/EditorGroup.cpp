@@ -98,7 +98,7 @@ void EditorGroup::addCommands(Commands& commands)
                  {.run = [this] { emit makingRequested(); }, .enabled = [this] { return !mLiveUpdate(); }});
     MailPanel* mail = ResultPP->mailPanel();
     commands.add("FileSend",
-                 {.run = [mail] { emit mail->sendRequested(); },
+                 {.run = [mail] { mail->DoSendMail(); },
                   .enabled = [this, mail] { return m_mode.editType == EditType::Mail && mail->canSend(); }});
     commands.add("EditPaste",
                  {.run = [this] { ResultPP->paste(); }, .enabled = [this] { return ResultPP->canPaste(); }});

@@ -4,6 +4,7 @@
 #include "controls/Dialogs.h"
 #include "controls/EditFields.h"
 #include "helpers/LumoLocalizeModule.h"
+#include "mail/MakerMail.h"
 #include "platform/Literals.h"
 
 namespace maker {
@@ -104,7 +105,8 @@ MailPanel::MailPanel(const Place& place)
     addCaption(16, 185, kCap_MailBody());
 
     SendMailBB->setEnabled(false);
-    connect(SendMailBB, &QPushButton::clicked, this, &MailPanel::sendRequested);
+    enableSending();
+    connect(SendMailBB, &QPushButton::clicked, this, &MailPanel::DoSendMail);
 }
 
 MailContent MailPanel::content() const
@@ -126,7 +128,13 @@ bool MailPanel::canSend() const
 
 void MailPanel::enableSending()
 {
-    SendMailBB->setEnabled(true);
+    if (canSendMail())
+        SendMailBB->setEnabled(true);
+}
+
+void MailPanel::DoSendMail() const
+{
+    sendMail({MailAddressEF->text(), MailSubjectEF->text(), MailBodyEF->text()});
 }
 
 void showAddressBookNotice(QWidget* parent)

@@ -60,12 +60,13 @@ public:
     MailContent content() const;
     void setContent(const MailContent& content);
 
-    /// False at first: the mail settings have to name an account and a server.
+    /// Whether the mail settings named an account and a server when the panel last looked.
     bool canSend() const;
+    /// Looks again. The button is only ever enabled, never disabled.
     void enableSending();
 
-signals:
-    void sendRequested();
+    /// Sends the fields as a plain mail, and returns at once.
+    void DoSendMail() const;
 
 private:
     ExtEditFieldClass* MailAddressEF;

@@ -2,6 +2,7 @@
 
 #include "drawing/DrawPrefModule.h"
 #include "helpers/SetUp.h"
+#include "mail/NetPref.h"
 #include "maker/shell/FileTypes.h"
 #include "platform/Files.h"
 
@@ -19,6 +20,7 @@ void InitPrefer()
     gSignatureFolder().mkpath(u"."_s);
     gPref() = {};
     gPref().Read();
+    NetPrefModule::InitNet();
     drawing::DrawPrefModule::InitDraw();
 }
 

@@ -9,6 +9,7 @@
 #include "maker/document/TextPanels.h"
 #include "maker/prefs/DocumentLabels.h"
 #include "maker/prefs/PreferModule.h"
+#include "maker/prefs/PreferWindow.h"
 #include "maker/shell/AboutWindow.h"
 #include "maker/shell/FileTypes.h"
 #include "mobile/StartUp.h"
@@ -32,6 +33,20 @@ void cascadeFrom(const CodingWindow* window)
 {
     if (window)
         window->WriteWindowPos(kCascadeOffset);
+}
+
+void showPreferences()
+{
+    auto* window = new PreferWindow(QApplication::activeWindow());
+    QObject::connect(window, &QDialog::accepted, [] {
+        for (CodingWindow* document : std::as_const(gCWL))
+            document->UpdateQR();
+    });
+    QObject::connect(window, &QDialog::finished, [] {
+        if (gTarget)
+            gTarget->enableSending();
+    });
+    window->show();
 }
 
 } // namespace
@@ -137,6 +152,7 @@ void App::addFileCommands()
                                controls::askOpenFile(QApplication::activeWindow(), kinds))
                            DoFileOpen(*path);
                    }});
+    commands().add("FilePrefer", {.run = showPreferences});
     commands().add("RecentDataItem",
                    {.run = [this](int index) { OpenDocCodingWindow(gRecent.at(index).path, Opening::AsCopy); },
                     .enabled = [this](int index) { return gRecent.at(index).label != kErrorLabel; },
