@@ -29,6 +29,15 @@ void setTextSize(QWidget* control, int size)
     control->setFont(font);
 }
 
+void setTextFont(QWidget* control, QStringView name)
+{
+    QFont font = control->font();
+    const bool fixedPitch = name == u"Courier";
+    font.setFamilies(fixedPitch ? QStringList{u"Courier"_s, u"Noto Sans Mono CJK JP"_s} : formFont().families());
+    font.setStyleHint(fixedPitch ? QFont::Monospace : QFont::AnyStyle);
+    control->setFont(font);
+}
+
 void setTextColor(QWidget* control, const QColor& color)
 {
     QPalette palette;

@@ -15,6 +15,9 @@ QFont formFont(int size = 11);
 
 void setTextSize(QWidget* control, int size);
 
+/// "Courier" is a face of fixed pitch, for hex dumps; "System", like any other name, is that of the forms.
+void setTextFont(QWidget* control, QStringView name);
+
 /// The colour of a label's or a field's text; an invalid colour brings the usual one back.
 void setTextColor(QWidget* control, const QColor& color);
 
