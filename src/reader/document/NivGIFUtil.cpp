@@ -1,0 +1,46 @@
+#include "reader/document/NivGIFUtil.h"
+
+#include "platform/Picture.h"
+
+#include <QPainter>
+
+namespace reader::NivGIFUtil {
+
+Animation::Animation(QByteArray gif)
+    : m_frames(std::move(gif))
+{}
+
+QImage Animation::nextPicture()
+{
+    const std::optional<GifFrame> frame = m_frames.nextFrame();
+    if (!frame)
+        return {};
+    const QImage picture = Combine(frame->picture, frame->mask);
+    if (m_composite.isNull()) {
+        m_composite = picture;
+    } else {
+        QPainter painter(&m_composite);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        painter.drawImage(frame->position, picture);
+    }
+    return m_composite;
+}
+
+QImage Combine(const QImage& picture, const QImage& mask)
+{
+    return platform::withMask(picture, mask);
+}
+
+QImage GetPicture(const QByteArray& gif, int n)
+{
+    Animation animation(gif);
+    QImage picture;
+    for (int k = 0; k <= n; ++k) {
+        picture = animation.nextPicture();
+        if (picture.isNull())
+            break;
+    }
+    return picture;
+}
+
+} // namespace reader::NivGIFUtil

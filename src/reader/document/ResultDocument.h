@@ -1,0 +1,42 @@
+#pragma once
+
+#include "reader/document/QRCodeStackClass.h"
+
+namespace reader {
+
+/// The document of a decode window: its symbols, the file they came from, and the file they count as saved in.
+class ResultDocument {
+public:
+    const QRCodeStackClass& stack() const { return mQr; }
+    void setTarget(int target) { mQr.target = target; }
+
+    /// A complete set takes no more pictures.
+    bool isFull() const { return mQr.status() == QRCodeStackClass::Status::Complete; }
+
+    /// Names the file that the following pictures come from; empty for none.
+    void setSource(const QString& file);
+
+    /// Adds the symbol in a picture to the set that it continues, or starts anew with it. A failure, whose reason is
+    /// one of the engine's texts, changes nothing.
+    Result<> decode(const QImage& picture);
+
+    /// The file or folder that holds the result; empty while it is not saved.
+    const QString& saveFile() const { return mSaveFile; }
+
+    /// Whether there is a single symbol or a complete set.
+    bool canBeSaved() const { return mQr.Count() > 0 && mQr.status() != QRCodeStackClass::Status::Collecting; }
+    void markSaved(const QString& path);
+
+    // The names, without an extension, that the exports offer.
+    QString name() const;
+    QString textName() const;
+    QString contentName() const;
+
+private:
+    QRCodeStackClass mQr;
+    QString mOrgFile;
+    QString mOrgName; ///< From the first file that was read, or the file that a single symbol was saved to.
+    QString mSaveFile;
+};
+
+} // namespace reader

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "controls/Panel.h"
+
+namespace reader {
+
+/// The three things that the text page can show of a symbol.
+struct ResultText {
+    QString words;
+    QByteArray dataWords;
+    QByteArray codeWords;
+};
+
+/// The decoded text, a hex dump, or why a picture could not be decoded.
+class TextPage : public Panel {
+    Q_OBJECT
+
+public:
+    explicit TextPage(const Place& place);
+
+    void setResult(ResultText result);
+
+    /// Stays until the next result, whatever the check boxes are set to.
+    void setError(const QString& message);
+
+    /// What the field shows, with the user's changes.
+    QString text() const;
+
+signals:
+    void exportRequested();
+
+private:
+    void HexCB_Action();
+    void SetResultText();
+    QString hexDump() const;
+
+    ExTextAreaClass* EditField1;
+    QCheckBox* HexCB;
+    QCheckBox* CodeDataCB;
+    QCheckBox* HexAddCB;
+
+    ResultText m_result;
+    QString m_error;
+};
+
+} // namespace reader

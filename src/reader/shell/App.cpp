@@ -1,0 +1,80 @@
+#include "reader/shell/App.h"
+
+#include "controls/Dialogs.h"
+#include "helpers/SetUp.h"
+#include "mail/NetPref.h"
+#include "mobile/StartUp.h"
+#include "platform/UtilityPlugin.h"
+#include "reader/shell/FileTypes.h"
+#include "reader/shell/GlobalModule.h"
+#include "reader/shell/Window2.h"
+#include "reader/window/Window1.h"
+
+#include <QApplication>
+
+namespace reader {
+
+App::App(std::unique_ptr<ScreenCapture> screen)
+    : m_shotWin(std::move(screen))
+{
+    commands().add("FileNew", {.run = [this] { openWindow(); }});
+    commands().add("FileOpen", {.run = [this] { FileOpen_Action(); }});
+    commands().add("FileFolder", {.run = [this] { FileFolder_Action(); }});
+    commands().add("FileDisplay", {.run = [this] { frontWindow()->ScreenShot(); }});
+    commands().add("AppleAbout", {.run = [] { (new Window2(QApplication::activeWindow()))->show(); }});
+}
+
+Result<> App::Event_Open()
+{
+    if (Result<> loaded = platform::loadUtilityPlugin(); !loaded)
+        return loaded;
+    constexpr int kSettingsNumber = 2;
+    NivUtil::InitilizeNivUtil(u"SCMR"_s, u"Scanmoor"_s, kSettingsNumber, true, u".prf"_s);
+    NetPrefModule::InitNet();
+    GlobalModule::SetMyFolder();
+    QRCodeModule::InitForQrcode();
+    return {};
+}
+
+void App::Event_NewDocument()
+{
+    openWindow();
+}
+
+void App::Event_OpenDocument(const QString& path)
+{
+    openWindow()->decodeFilesAt(path);
+}
+
+void App::Event_Close()
+{
+    if (const Result<> written = GlobalModule::gPref.Write(); !written)
+        qWarning("%s: %s", qPrintable(GlobalModule::gPref.mFile), qPrintable(written.reason()));
+}
+
+Window1* App::openWindow()
+{
+    auto* window = new Window1(*this);
+    m_windows.add(window);
+    window->show();
+    return window;
+}
+
+Window1* App::frontWindow()
+{
+    return GlobalModule::gTw ? GlobalModule::gTw.data() : openWindow();
+}
+
+void App::FileOpen_Action()
+{
+    if (const auto file = controls::askOpenFile(QApplication::activeWindow(), {FileTypes::pAny}))
+        Event_OpenDocument(*file);
+}
+
+void App::FileFolder_Action()
+{
+    if (const auto folder = controls::askFolder(QApplication::activeWindow()))
+        frontWindow()->decodeFilesAt(*folder);
+}
+
+} // namespace reader

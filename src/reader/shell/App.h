@@ -1,0 +1,38 @@
+#pragma once
+
+#include "controls/Program.h"
+#include "reader/capture/ShotWin.h"
+
+#include <QObjectCleanupHandler>
+
+namespace reader {
+
+class Window1;
+
+/// Scanmoor: starts and ends the program, and leads files, folders and the screen to a decode window.
+class App : public Program {
+    Q_OBJECT
+
+public:
+    explicit App(std::unique_ptr<ScreenCapture> screen = ScreenCapture::forThisDesktop());
+
+    Result<> Event_Open() override;
+    void Event_NewDocument() override;
+    void Event_OpenDocument(const QString& path) override;
+    void Event_Close() override;
+
+    /// A new decode window, already shown. It lives until it is closed, and no longer than the program.
+    Window1* openWindow();
+
+    ShotWin& shotWin() { return m_shotWin; }
+
+private:
+    Window1* frontWindow();
+    void FileOpen_Action();
+    void FileFolder_Action();
+
+    ShotWin m_shotWin;
+    QObjectCleanupHandler m_windows;
+};
+
+} // namespace reader

@@ -1,0 +1,31 @@
+#include "reader/window/FitIWClass.h"
+
+#include "platform/Picture.h"
+
+#include <QPainter>
+
+namespace reader {
+
+FitIWClass::FitIWClass()
+{
+    setFrameStyle(StyledPanel | Sunken);
+}
+
+void FitIWClass::DrawPicture()
+{
+    if (orgPic.isNull())
+        return;
+    constexpr QSize kMargins(20, 20);
+    m_image = platform::scaledSharply(orgPic, orgPic.size().scaled(size() - kMargins, Qt::KeepAspectRatio));
+    update();
+}
+
+void FitIWClass::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(contentsRect(), Qt::white);
+    painter.drawImage((width() - m_image.width()) / 2, (height() - m_image.height()) / 2, m_image);
+    drawFrame(&painter);
+}
+
+} // namespace reader
