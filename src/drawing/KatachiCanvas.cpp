@@ -94,6 +94,12 @@ void KatachiCanvas::mouseReleaseEvent(QMouseEvent* event)
         setDown(false);
 }
 
+/// A dialog that comes up during a press takes the release away.
+void KatachiCanvas::focusOutEvent(QFocusEvent*)
+{
+    setDown(false);
+}
+
 void KatachiCanvas::keyPressEvent(QKeyEvent* event)
 {
     if (!m_document.FocusObj())
