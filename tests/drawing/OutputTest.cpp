@@ -4,6 +4,7 @@
 #include "engine/QRCodeModule.h"
 #include "mail/MakerMail.h"
 #include "platform/CustomIcon.h"
+#include "support/MailServer.h"
 #include "support/Peers.h"
 
 #include <QClipboard>
@@ -133,4 +134,28 @@ TEST_F(Output, EachMailHasAPictureOfItsOwn)
     EXPECT_EQ(DrawPrefModule::gSimpleDrawAttachmentFolder().entryList({u"*.gif"_s}).size(), 2);
     click(mails[0], "CancelBB");
     EXPECT_EQ(DrawPrefModule::gSimpleDrawAttachmentFolder().entryList({u"*.gif"_s}).size(), 1);
+}
+
+TEST_F(Output, TheMailedPictureArrivesAndTheDraftIsRemembered)
+{
+    test::MailServer server;
+    dropSymbol();
+    pick("FileTypePM", u"PNG"_s);
+    click(window, "SendBB");
+    auto* compose = test::shownWindows<maker::MailEditWindow>().at(0);
+    test::type(compose, "MailAddressEF", u"friend@example.com"_s);
+    test::type(compose, "MailSubjectEF", u"名刺"_s);
+    test::type(compose, "MailAccountEF", u"me@example.com"_s);
+    test::type(compose, "MailSMTPEF", test::MailServer::host());
+    click(compose, "SendMailBB");
+
+    const test::ReceivedMail mail = server.takeMail();
+    EXPECT_THAT(mail.recipients, ElementsAre(u"friend@example.com"_s));
+    EXPECT_EQ(mail.attachmentType, u"image/png"_s);
+    EXPECT_EQ(test::scannedBytes(QImage::fromData(mail.attachment, "PNG")), kPayload);
+
+    DrawPrefClass written;
+    written.Read(DrawPrefModule::gDrawPrefFile());
+    EXPECT_EQ(written.mPrevToAddress, u"friend@example.com"_s);
+    EXPECT_EQ(written.mPrevSubject, u"名刺"_s);
 }
