@@ -15,13 +15,13 @@ constexpr int kLargeText = 12;
 
 } // namespace
 
-ComposeWindow::ComposeWindow(int height, const QString& senderCaption)
-    : Window({kWidth, height})
+ComposeWindow::ComposeWindow(const Form& form)
+    : Window({kWidth, form.height})
 {
     setTitle(u"メール送信"_s);
-    addButtons(height);
-    addPopups();
-    addFields(senderCaption);
+    addButtons(form.height);
+    addPopups(form.serverTop);
+    addFields(form);
 
     for (AddressRow& row : m_rows) {
         connect(row.field, &QLineEdit::textChanged, this, &ComposeWindow::updateSendButton);
@@ -47,30 +47,30 @@ void ComposeWindow::addButtons(int height)
     connect(cancel, &BevelButton::clicked, this, &ComposeWindow::CancelBB_Action);
 }
 
-void ComposeWindow::addPopups()
+void ComposeWindow::addPopups(int serverTop)
 {
     auto& [recipient, sender, server] = m_rows;
-    recipient.popup = content()->addBevelButton("ToAddressListPM", {270, 5, 20, 20, Follow::Right}, {});
-    sender.popup = content()->addBevelButton("AccountListPM", {270, 65, 20, 20, Follow::Right}, {});
-    server.popup = content()->addBevelButton("SmtpListPM", {270, 320, 20, 20, Follow::Corner}, {});
+    recipient.popup = content()->addBevelButton("ToAddressListPM", {270, 6, 20, 20, Follow::Right}, {});
+    sender.popup = content()->addBevelButton("AccountListPM", {270, 66, 20, 20, Follow::Right}, {});
+    server.popup = content()->addBevelButton("SmtpListPM", {270, serverTop + 1, 20, 20, Follow::Corner}, {});
     for (const AddressRow& row : m_rows)
         row.popup->setFocusPolicy(Qt::TabFocus);
 }
 
-void ComposeWindow::addFields(const QString& senderCaption)
+void ComposeWindow::addFields(const Form& form)
 {
     auto& [recipient, sender, server] = m_rows;
-    Panel* form = content();
-    form->addLabel("LabelST", {2, 6, 60, 20}, u"宛先:"_s, Qt::AlignRight);
-    recipient.field = form->addEditField("MailAddressEF", {66, 5, 195, 22, Follow::Width});
-    form->addLabel("StaticText1", {2, 36, 60, 20}, u"表題:"_s, Qt::AlignRight);
-    MailSubjectEF = form->addEditField("MailSubjectEF", {66, 35, 220, 22, Follow::Width});
-    form->addLabel("StaticText3", {2, 66, 60, 20}, senderCaption, Qt::AlignRight);
-    sender.field = form->addEditField("MailAccountEF", {66, 65, 195, 22, Follow::Width});
-    form->addLabel("StaticText2", {2, 98, 60, 20}, u"本文:"_s, Qt::AlignRight);
-    MailBodyEF = form->addTextArea("MailBodyEF", {66, 100, 220, 200, Follow::Size});
-    form->addLabel("StaticText4", {2, 321, 60, 20, Follow::Bottom}, u"SMTP:"_s, Qt::AlignRight);
-    server.field = form->addEditField("MailSMTPEF", {66, 320, 195, 22, Follow::Width | Follow::Bottom});
+    Panel* panel = content();
+    panel->addLabel("LabelST", {2, 6, 60, 20}, u"宛先:"_s, Qt::AlignRight);
+    recipient.field = panel->addEditField("MailAddressEF", {66, 5, 195, 22, Follow::Width});
+    panel->addLabel("StaticText1", {2, 36, 60, 20}, u"表題:"_s, Qt::AlignRight);
+    MailSubjectEF = panel->addEditField("MailSubjectEF", {66, 35, 220, 22, Follow::Width});
+    panel->addLabel("StaticText3", {2, 66, 60, 20}, form.senderCaption.toString(), Qt::AlignRight);
+    sender.field = panel->addEditField("MailAccountEF", {66, 65, 195, 22, Follow::Width});
+    panel->addLabel("StaticText2", {2, 98, 60, 20}, u"本文:"_s, Qt::AlignRight);
+    MailBodyEF = panel->addTextArea("MailBodyEF", {66, 100, 220, 200, Follow::Size});
+    panel->addLabel("StaticText4", {2, form.serverTop + 1, 60, 20, Follow::Bottom}, u"SMTP:"_s, Qt::AlignRight);
+    server.field = panel->addEditField("MailSMTPEF", {66, form.serverTop, 195, 22, Follow::Width | Follow::Bottom});
     controls::setTextSize(MailBodyEF, kLargeText);
 }
 

@@ -15,8 +15,14 @@ public:
     void setDraft(const MailDraft& draft);
 
 protected:
-    /// The buttons lie at the bottom of `height`; what is left above them is the subclass's.
-    ComposeWindow(int height, const QString& senderCaption);
+    /// What differs between the programs. The room between the server's row and the buttons is the subclass's.
+    struct Form {
+        int height;
+        int serverTop;
+        QStringView senderCaption;
+    };
+
+    explicit ComposeWindow(const Form& form);
 
     ExtEditFieldClass* field(AddressKind kind) const { return m_rows[qToUnderlying(kind)].field; }
     BevelButton* popup(AddressKind kind) const { return m_rows[qToUnderlying(kind)].popup; }
@@ -39,9 +45,9 @@ private:
         QStringList offered;
     };
 
-    void addFields(const QString& senderCaption);
+    void addFields(const Form& form);
     void addButtons(int height);
-    void addPopups();
+    void addPopups(int serverTop);
     void SendMailBB_Action();
     void CancelBB_Action();
 

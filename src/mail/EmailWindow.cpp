@@ -29,7 +29,7 @@ EmailWindow::EmailWindow(Variant variant)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setModal(variant == Variant::Reader);
 
-    BevelButton* cancel = content()->addBevelButton("BevelButton1", {207, 9, 80, 22}, u"キャンセル"_s);
+    BevelButton* cancel = content()->addBevelButton("BevelButton1", {207, 12, 80, 22}, u"キャンセル"_s);
     controls::setTextSize(cancel, 12);
     SendPB = content()->add<QProgressBar>("SendPB", {13, 12, 182, 22});
     SendPB->setRange(0, 0);

@@ -3,14 +3,11 @@
 #include "controls/EditFields.h"
 #include "mail/EmailWindow.h"
 #include "mail/NetPref.h"
-#include "platform/Literals.h"
 
 using NetPrefModule::gNetPref;
 
 namespace maker {
 namespace {
-
-constexpr int kHeight = 370;
 
 void startSending(const EmailMessage& message)
 {
@@ -31,7 +28,7 @@ void sendMail(const MailDraft& draft)
 }
 
 MailEditWindow::MailEditWindow()
-    : ComposeWindow(kHeight, u"アカウント:"_s)
+    : ComposeWindow({.height = 370, .serverTop = 310, .senderCaption = u"アカウント:"})
 {
     for (const AddressKind kind : kAddressKinds)
         fillPopup(kind);

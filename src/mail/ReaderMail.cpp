@@ -17,8 +17,6 @@ using NetPrefModule::gNetPref;
 namespace reader {
 namespace {
 
-constexpr int kHeight = 440;
-
 QPointer<MailEditWindow> theWindow;
 
 QStringList managerRows()
@@ -41,7 +39,7 @@ MailEditWindow* MailEditWindow::instance()
 }
 
 MailEditWindow::MailEditWindow()
-    : ComposeWindow(kHeight, u"送信者:"_s)
+    : ComposeWindow({.height = 440, .serverTop = 320, .senderCaption = u"送信者:"})
     , m_login(content()->addPanel<LoginPanel>("LoginPanel"))
 {
     content()->addSeparator("Separator1", {5, 307, 290, 4, Follow::Width | Follow::Bottom});
