@@ -86,6 +86,7 @@ TEST_F(Shell, TheNextWindowStartsWhereTheLastOneLeftOff)
     EXPECT_EQ(window->geometry().topLeft(), QPoint(40, 50));
     EXPECT_EQ(window->contentSize(), QSize(700, 540));
     EXPECT_EQ(window->state(), last);
+    EXPECT_EQ(window->focusWidget(), find(window, "MailAddressEF"));
     EXPECT_TRUE(isEnabled("MakeQRcodeBB") && find(window, "KisyuPM")->isVisible());
     EXPECT_FALSE(window->isWindowModified());
 }

@@ -114,7 +114,7 @@ TEST_F(Symbols, EachEditTypeKeepsItsOwnCarrier)
 
     choose(window, "EditModeItem6");
     EXPECT_FALSE(find(window, "KisyuPM")->isVisible());
-    EXPECT_TRUE(menuItem(window, "EditModeItem6")->isChecked());
+    EXPECT_TRUE(menuItem(window, "EditModeItem6")->isChecked() && menuItem(window, "BookMarkMode3")->isChecked());
     clickToolbar(u"Address"_s);
     EXPECT_TRUE(find(window, "KisyuPM")->isVisible());
     EXPECT_EQ(textOf("KisyuPM"), u"au"_s);

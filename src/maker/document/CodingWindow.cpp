@@ -85,6 +85,7 @@ CodingWindow::CodingWindow(const Commands* programCommands)
     LiveUpdateQR();
     setState(startingState());
     ResultPP_Change();
+    m_editor->pages()->focusShownPage();
     setWindowModified(false);
 
     gCWL << this;

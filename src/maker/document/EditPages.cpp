@@ -62,6 +62,14 @@ const ContentFile& EditPages::payloadFile() const
     return m_file->payloadFile();
 }
 
+void EditPages::focusShownPage()
+{
+    for (QWidget* control : shownPage()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
+            return control->setFocus();
+    }
+}
+
 bool EditPages::canPaste() const
 {
     return std::ranges::any_of(clipboardPictureTypes(),

@@ -29,6 +29,9 @@ public:
 
     MailPanel* mailPanel() const { return m_mail; }
 
+    /// Gives the keyboard to the first control of the shown page. From then on it follows the pages by itself.
+    void focusShownPage();
+
     /// Whether the clipboard holds a picture file of a type that the shown page takes.
     bool canPaste() const;
     void paste();

@@ -110,8 +110,12 @@ void EditorGroup::addModeCommands(Commands& commands)
         const auto type = EditType(index);
         const std::optional<Carrier> fixed = fixedCarrierOf(type);
         const auto choose = [=, this](int member) { SetEditTypePanel(type, fixed.value_or(Carrier(member))); };
-        const auto isChosen = [=, this](int member) {
-            return m_mode.editType == type && (fixed || m_mode.carrier() == Carrier(member));
+        // A submenu keeps its mark while another page is shown.
+        const auto isChosen = [=, this, marked = std::optional<Carrier>()](int member) mutable {
+            const bool shown = m_mode.editType == type;
+            if (shown)
+                marked = m_mode.carrier();
+            return fixed ? shown : marked == Carrier(member);
         };
         commands.add(kModeItems[index], {.run = choose, .checked = isChosen});
     }

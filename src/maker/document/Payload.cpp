@@ -88,4 +88,14 @@ Result<Payload> payloadOf(const DocumentState& state, const ContentFile& file, M
     Q_UNREACHABLE();
 }
 
+QString readableText(QByteArrayView bytes)
+{
+    QString text = NivUtil::NivSJisToUTF8(bytes);
+    for (QChar& character : text) {
+        if (character.category() == QChar::Other_Control && !character.isSpace())
+            character = u'.';
+    }
+    return text;
+}
+
 } // namespace maker

@@ -14,4 +14,7 @@ struct Payload {
 /// The payload of the page that is shown, for its carrier. `file` is what the content page has made of its original.
 Result<Payload> payloadOf(const DocumentState& state, const ContentFile& file, MixLayout mixLayout);
 
+/// Shift_JIS bytes for the screen, with "." for each control character that is no white space.
+QString readableText(QByteArrayView bytes);
+
 } // namespace maker

@@ -36,10 +36,11 @@ int startingZoom()
 ResultView::ResultView()
     : GroupBox({405, 185, 220, 324, Follow::Right | Follow::Height})
     , QrCan(add<FitCanClass>("QrCan", {410, 191, 210, 185}))
-    , ResultDataEF(addTextArea("ResultDataEF", {415, 379, 200, 60}))
-    , ResultST(add<CaptionLabel>("ResultST", {415, 441, 200, 66, Follow::Bottom}))
+    , ResultDataEF(addTextArea("ResultDataEF", {415, 378, 200, 64}))
+    , ResultST(add<CaptionLabel>("ResultST", {415, 443, 200, 64, Follow::Bottom}))
 {
     QrCan->mExpZoom = startingZoom();
+    controls::setTextSize(ResultDataEF, 10);
     ResultDataEF->setReadOnly(true);
     ResultDataEF->setToolTip(u"符号化したデータ"_s);
     showText({});

@@ -3,8 +3,8 @@
 #include "division/QRCodeArrengeClass.h"
 #include "engine/QRCodeModule.h"
 #include "helpers/LumoLocalizeModule.h"
-#include "helpers/TextConversions.h"
 #include "maker/document/Choices.h"
+#include "platform/Literals.h"
 #include "platform/Picture.h"
 
 #include <QPainter>
@@ -79,7 +79,7 @@ Result<SymbolSet> MakeQRcode(const Payload& payload, const SymbolSettings& setti
         masks << QString::number(encoder.maskResultNumber);
     }
     return SymbolSet{pictures, MakeResultPicture(pictures, colours[kOffColour]), captionOf(set, masks),
-                     NivUtil::NivSJisToUTF8(payload.bytes)};
+                     readableText(payload.bytes)};
 }
 
 QImage MakeResultPicture(const QList<QImage>& symbols, const QColor& background)

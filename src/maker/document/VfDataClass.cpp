@@ -1,7 +1,9 @@
 #include "maker/document/VfDataClass.h"
 
-#include "helpers/TextConversions.h"
+#include "maker/document/Payload.h"
 #include "mobile/VodafoneModule.h"
+#include "platform/Literals.h"
+#include "platform/Text.h"
 
 namespace maker {
 namespace {
@@ -12,12 +14,7 @@ constexpr int kDataColumn = 1;
 QString cellText(const VodafoneItem& item)
 {
     constexpr int kShownBytes = 1024;
-    QString text = NivUtil::NivSJisToUTF8(item.data.left(kShownBytes));
-    for (QChar& character : text) {
-        if (character.category() == QChar::Other_Control)
-            character = u' ';
-    }
-    return text;
+    return platform::withLineEnds(readableText(item.data.left(kShownBytes)), u" "_s);
 }
 
 } // namespace

@@ -153,10 +153,11 @@ void App::addFileCommands()
                            DoFileOpen(*path);
                    }});
     commands().add("FilePrefer", {.run = showPreferences});
-    commands().add("RecentDataItem",
-                   {.run = [this](int index) { OpenDocCodingWindow(gRecent.at(index).path, Opening::AsCopy); },
-                    .enabled = [this](int index) { return gRecent.at(index).label != kErrorLabel; },
-                    .members = [this] { return CreateRecentMenuItem(); }});
+    commands().add(
+        "RecentDataItem",
+        {.run = [this](int index) { OpenDocCodingWindow(gRecent.at(index).path, Opening::AsCopy); },
+         .enabled = [this](int index) { return index < gRecent.size() && gRecent[index].label != kErrorLabel; },
+         .members = [this] { return CreateRecentMenuItem(); }});
 }
 
 void App::addPresetCommands()
