@@ -12,6 +12,18 @@ namespace {
 /// Far above any document or picture, and far below what would exhaust the memory.
 constexpr qint64 kLargestFile = qint64{1} << 30;
 
+/// A write that fills the disk is only short; it takes the next one to learn why.
+bool writeAll(QIODevice& device, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const qint64 count = device.write(bytes.data(), bytes.size());
+        if (count <= 0)
+            return false;
+        bytes = bytes.sliced(count);
+    }
+    return true;
+}
+
 } // namespace
 
 Result<QByteArray> readFile(const QString& path)
@@ -37,8 +49,7 @@ Result<> writeFile(const QString& path, QByteArrayView bytes)
 {
     // Unbuffered, because QSaveFile commits even when its last flush fails.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes) || !file.commit())
         return Failure{file.errorString()};
     return {};
 }

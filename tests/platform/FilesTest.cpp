@@ -21,7 +21,7 @@ TEST(Files, AFullDiskLeavesTheEarlierFileAndNothingElse)
         const test::FullDisk disk(4);
         const Result<> written = platform::writeFile(path, QByteArray(size, 'x'));
         EXPECT_FALSE(written);
-        EXPECT_FALSE(written.reason().isEmpty());
+        EXPECT_EQ(written.reason(), qt_error_string(EFBIG));
     }
     EXPECT_EQ(folder.read(u"a"_s), "earlier");
     EXPECT_EQ(folder.names(), QStringList{u"a"_s});

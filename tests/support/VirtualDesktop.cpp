@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include <linux/capability.h>
 #include <sys/prctl.h>
 
 #include <csignal>
@@ -13,14 +14,14 @@ namespace test {
 
 VirtualDesktop::VirtualDesktop()
 {
-    QProcess& server = start(u"Xvfb"_s, u"-displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset"_s.split(u' '));
+    QProcess& server = startQuietly(u"Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset"_s);
     if (!waitUntil([&] { return server.canReadLine(); }))
         throw std::runtime_error("Xvfb did not start");
     setVariable(u"DISPLAY"_s, u':' + QString::fromLatin1(server.readLine().trimmed()));
     setVariable(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
 
     // The start-up command runs once the window manager is ready to take windows.
-    QProcess& manager = start(u"openbox"_s, {u"--sm-disable"_s, u"--startup"_s, u"echo ready"_s});
+    QProcess& manager = startQuietly(u"openbox --sm-disable --startup 'echo ready'"_s);
     if (!waitUntil([&] { return manager.readAll().contains("ready"); }))
         throw std::runtime_error("the window manager did not start");
 }
@@ -38,12 +39,20 @@ QProcess& VirtualDesktop::start(const QString& program, const QStringList& argum
     QProcess& process = *m_processes.emplace_back(std::make_unique<QProcess>());
     process.setProcessEnvironment(m_environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // Nothing is left behind by a test that crashes or times out.
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process.setChildProcessModifier([] {
+        // Nothing is left behind by a test that crashes or times out, and read-only means read-only for root too.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
+    });
     process.start(program, arguments);
     if (!process.waitForStarted())
         throw std::runtime_error("cannot start " + program.toStdString());
     return process;
+}
+
+QProcess& VirtualDesktop::startQuietly(const QString& command)
+{
+    return start(u"sh"_s, {u"-c"_s, u"exec %1 2>/dev/null"_s.arg(command)});
 }
 
 QByteArray VirtualDesktop::run(const QString& tool, const QStringList& arguments)

@@ -30,6 +30,8 @@ public:
     void setVariable(const QString& name, const QString& value) { m_environment.insert(name, value); }
 
 private:
+    QProcess& startQuietly(const QString& command);
+
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Literals.h"
+
+#include <QRect>
+
+// What a person sees of the two programs: titles, and places in windows of the size that they open with.
+namespace landmarks {
+
+inline const QString kMaker = u"QRGlyphwell"_s;
+inline const QString kReader = u"Scanmoor"_s;
+
+inline const QString kMakerWindow = u"QRGlyphwell!.?"_s;
+inline const QString kReaderWindow = u"Scanmoor.?"_s;
+inline const QString kNewDrawingWindow = u"名称未設定.?"_s;
+inline const QString kExportWindow = u"Save QRCode Image"_s;
+
+/// The maker's window on a document without unsaved changes.
+inline QString savedDocument(const QString& name)
+{
+    return u"QRGlyphwell! \\[%1\\]"_s.arg(name);
+}
+
+constexpr QPoint kFileMenu(20, 12);
+constexpr int kNewDrawingItem = 1;
+
+constexpr QPoint kFreeText(200, 400);
+constexpr QRect kMakerSymbol(410, 211, 210, 185);
+constexpr QPoint kExportSaveButton(345, 379);
+
+constexpr QPoint kShotButton(144, 46);
+constexpr QPoint kResultText(420, 350);
+
+constexpr QPoint kRectangleButton(45, 55);
+constexpr QRect kCanvas(14, 83, 302, 322);
+
+} // namespace landmarks

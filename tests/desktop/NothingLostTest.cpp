@@ -1,0 +1,170 @@
+#include "desktop/Landmarks.h"
+#include "desktop/Person.h"
+#include "platform/Files.h"
+#include "support/Scratch.h"
+#include "support/Test.h"
+#include "support/Ui.h"
+
+#include <QDirIterator>
+#include <QRandomGenerator>
+
+#include <csignal>
+
+using namespace landmarks;
+
+namespace {
+
+enum class Mishap { FullDisk, ReadOnlyFolder, KilledMidway };
+
+std::string nameOf(const testing::TestParamInfo<Mishap>& info)
+{
+    return std::array{"FullDisk", "ReadOnlyFolder", "KilledMidway"}[qToUnderlying(info.param)];
+}
+
+using Files = QMap<QString, QByteArray>;
+
+Files filesBelow(const QString& folder, const QString& pattern)
+{
+    Files files;
+    for (QDirIterator entry(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories); entry.hasNext();) {
+        const QString path = entry.next();
+        files.insert(path, test::contentOf(path));
+    }
+    return files;
+}
+
+Files settingsFiles()
+{
+    return filesBelow(platform::preferencesFolder().path(), u"*.prf"_s);
+}
+
+struct NothingLost : testing::Test {
+    /// Runs both programs once, which leaves their settings files behind.
+    void useBothPrograms()
+    {
+        person.quit(person.start(kMaker, kMakerWindow));
+        person.quit(person.start(kReader, kReaderWindow));
+    }
+
+    test::ScratchFolder folder;
+    test::Person person;
+};
+
+struct Saving : NothingLost, testing::WithParamInterface<Mishap> {
+    // A write beyond the size limit fails where this signal is ignored, and kills the writer where it is not.
+    Saving() { std::signal(SIGXFSZ, GetParam() == Mishap::FullDisk ? SIG_IGN : SIG_DFL); }
+    ~Saving() override { allowWriting(true); }
+
+    void allowWriting(bool allowed)
+    {
+        const QStringList arguments = {u"-R"_s, allowed ? u"u+w"_s : u"a-w"_s, folder.path(),
+                                       platform::preferencesFolder().path()};
+        QProcess::execute(u"chmod"_s, arguments);
+    }
+
+    void strike(const QProcess& program)
+    {
+        if (GetParam() == Mishap::ReadOnlyFolder)
+            return allowWriting(false);
+        const rlimit fewBytes{6, 6};
+        const rlimit none{};
+        ASSERT_EQ(prlimit(pid_t(program.processId()), RLIMIT_CORE, &none, nullptr), 0);
+        ASSERT_EQ(prlimit(pid_t(program.processId()), RLIMIT_FSIZE, &fewBytes, nullptr), 0);
+    }
+
+    /// Saves in vain: the program dies, or else says so and keeps the mark on `window`.
+    void saveInVain(QProcess& program, const QString& window)
+    {
+        const Files before = filesBelow(folder.path(), u"*"_s);
+        strike(program);
+        person.press(u"ctrl+s"_s);
+        if (GetParam() == Mishap::KilledMidway) {
+            ASSERT_TRUE(test::waitUntil([&] { return program.state() == QProcess::NotRunning; }));
+        } else {
+            person.await(kMaker);
+            person.press(u"Return"_s);
+            person.await(window + u"\\*"_s);
+        }
+        EXPECT_EQ(filesBelow(folder.path(), u"*"_s), before);
+    }
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Mishaps, Saving,
+                         testing::Values(Mishap::FullDisk, Mishap::ReadOnlyFolder, Mishap::KilledMidway), nameOf);
+
+TEST_P(Saving, TheEarlierDocumentStaysWhole)
+{
+    QProcess& maker = person.start(kMaker, kMakerWindow);
+    person.click(kFreeText);
+    person.type(u"first"_s);
+    person.press(u"ctrl+s"_s);
+    person.choosePath(folder.path(u"a"_s));
+    person.await(savedDocument(u"a.qrc"_s));
+    person.type(u"second"_s);
+    saveInVain(maker, savedDocument(u"a.qrc"_s));
+}
+
+TEST_P(Saving, TheEarlierDrawingStaysWhole)
+{
+    QProcess& maker = person.start(kMaker, kMakerWindow);
+    person.chooseFromMenu(kFileMenu, kNewDrawingItem);
+    person.await(kNewDrawingWindow);
+    person.click(kRectangleButton);
+    person.press(u"ctrl+s"_s);
+    person.choosePath(folder.path(u"a"_s));
+    person.await(u"a.nsd"_s);
+    person.click(kRectangleButton);
+    // The snapshot that follows a change must not be the write that is struck.
+    ASSERT_TRUE(test::waitUntil([&] {
+        const Files snapshots = filesBelow(platform::preferencesFolder().path(), u"*.nsd"_s);
+        return !snapshots.isEmpty() && snapshots.first().size() > folder.read(u"a.nsd"_s).size();
+    }));
+    saveInVain(maker, u"a.nsd"_s);
+}
+
+TEST_P(Saving, TheEarlierSettingsStayWhole)
+{
+    useBothPrograms();
+    const Files before = settingsFiles();
+    ASSERT_GE(before.size(), 4);
+    for (const auto& [name, window] : {std::pair(kMaker, kMakerWindow), std::pair(kReader, kReaderWindow)}) {
+        QProcess& program = person.start(name, window);
+        strike(program);
+        person.press(u"ctrl+q"_s);
+        ASSERT_TRUE(test::waitUntil([&] { return program.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(program.exitStatus() == QProcess::CrashExit, GetParam() == Mishap::KilledMidway);
+    }
+    for (const auto& [path, bytes] : before.asKeyValueRange())
+        EXPECT_EQ(test::contentOf(path), bytes) << path.toStdString();
+}
+
+TEST_F(NothingLost, BothProgramsStartOnTruncatedOrRubbishSettings)
+{
+    useBothPrograms();
+    Files sound = settingsFiles();
+    const QDir settings(platform::preferencesFolder().filePath(u"Nivaro Utilities"_s));
+    // Those that only the palette, the drawing editor, mail and presets write: as yet nothing but a version.
+    for (const auto& [name, version] :
+         {std::pair("QRGlyphwell/EmojiWinInfo001.prf", 1), std::pair("QRGlyphwell/SIGNATURE_DATA/1.qrc", 33),
+          std::pair("NivaroSimpleDraw/DrawPrefFile0001.prf", 16), std::pair("Internet/NetPrefFile0002.prf", 32)})
+        sound.insert(settings.filePath(QString::fromLatin1(name)), QByteArray(3, 0) + char(version) + QByteArray(8, 1));
+
+    QRandomGenerator random(1);
+    const auto rubbish = [&] {
+        QByteArray bytes(500, 0);
+        std::ranges::generate(bytes, [&] { return char(random()); });
+        return bytes;
+    };
+    const std::function<QByteArray(const QByteArray&)> damages[] = {
+        [](const QByteArray& bytes) { return bytes.left(bytes.size() / 2); },
+        [&](const QByteArray& bytes) { return bytes.left(4) + rubbish(); },
+        [&](const QByteArray&) { return rubbish(); },
+    };
+    for (const auto& damage : damages) {
+        for (const auto& [path, bytes] : sound.asKeyValueRange())
+            test::putFile(path, damage(bytes));
+        useBothPrograms();
+    }
+}

@@ -1,0 +1,136 @@
+#include "desktop/Person.h"
+
+#include "platform/Literals.h"
+#include "support/Peers.h"
+#include "support/Ui.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace test {
+namespace {
+
+QString moveTo(QPoint point)
+{
+    return u"mousemove %1 %2 "_s.arg(point.x()).arg(point.y());
+}
+
+} // namespace
+
+QProcess& Person::start(const QString& program, const QString& title, const QStringList& files)
+{
+    QProcess& process = m_desktop.start(QDir::isAbsolutePath(program) ? program : builtProgram(program), files);
+    await(title);
+    return process;
+}
+
+void Person::quit(QProcess& program)
+{
+    press(u"ctrl+q"_s);
+    require(u"the program's end"_s, [&] { return program.state() == QProcess::NotRunning; });
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        throw std::runtime_error("the program ended with an error");
+}
+
+void Person::await(const QString& title)
+{
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(title));
+    require(u"the window "_s + title, [&] { return xdotool(u"getwindowfocus getwindowname"_s).contains(pattern); });
+}
+
+void Person::bringToFront(const QString& title)
+{
+    xdotool(u"search --onlyvisible --name \"^%1$\" windowactivate"_s.arg(title));
+    await(title);
+}
+
+void Person::moveWindow(QPoint corner)
+{
+    constexpr int kFrameAtMost = 40;
+    xdotool(u"getwindowfocus windowmove %1 %2"_s.arg(corner.x()).arg(corner.y()));
+    require(u"the window's move"_s,
+            [&] { return (windowPlace().topLeft() - corner).manhattanLength() < kFrameAtMost; });
+}
+
+QRect Person::windowPlace()
+{
+    const QString facts = QString::fromUtf8(m_desktop.run(u"xwininfo"_s, {u"-id"_s, xdotool(u"getwindowfocus"_s)}));
+    const auto fact = [&](const QString& name) {
+        return QRegularExpression(name + u": +(-?\\d+)"_s).match(facts).captured(1).toInt();
+    };
+    return {fact(u"Absolute upper-left X"_s), fact(u"Absolute upper-left Y"_s), fact(u"Width"_s), fact(u"Height"_s)};
+}
+
+void Person::press(const QString& keys)
+{
+    xdotool(u"key "_s + keys);
+}
+
+void Person::type(const QString& text)
+{
+    m_desktop.run(u"xdotool"_s, {u"type"_s, u"--delay=4"_s, text});
+}
+
+void Person::click(QPoint point, int times)
+{
+    xdotool(moveTo(windowPlace().topLeft() + point) + u"click --repeat %1 --delay 30 1"_s.arg(times));
+}
+
+void Person::drag(QPoint from, QPoint to)
+{
+    constexpr int kSteps = 20;
+    xdotool(moveTo(from) + u"mousedown 1"_s);
+    for (int step = 1; step <= kSteps; ++step)
+        xdotool(moveTo(from + (to - from) * step / kSteps));
+    xdotool(u"mouseup 1"_s);
+}
+
+void Person::chooseFromMenu(QPoint title, int item)
+{
+    click(title);
+    press(u"Down "_s.repeated(item + 1) + u"Return"_s);
+}
+
+void Person::choosePath(const QString& path)
+{
+    await(u"Open|Save As|Find Directory"_s);
+    press(u"ctrl+a"_s);
+    type(path);
+    press(u"Return"_s);
+}
+
+void Person::awaitText(QPoint field, const QString& text)
+{
+    require(u"the text "_s + text, [&] {
+        click(field);
+        press(u"ctrl+a ctrl+c"_s);
+        return m_desktop.run(u"xclip"_s, {u"-out"_s, u"-selection"_s, u"clipboard"_s}) == text.toUtf8();
+    });
+}
+
+void Person::awaitSymbol(const QRect& area, const QByteArray& bytes)
+{
+    require(u"the symbol "_s + QString::fromLatin1(bytes),
+            [&] { return scannedBytes(screenshot().copy(area.translated(windowPlace().topLeft()))) == bytes; });
+}
+
+QString Person::xdotool(const QString& command)
+{
+    return QString::fromUtf8(m_desktop.run(u"xdotool"_s, QProcess::splitCommand(command))).trimmed();
+}
+
+QImage Person::screenshot()
+{
+    return QImage::fromData(m_desktop.run(u"import"_s, u"-silent -window root -depth 8 ppm:-"_s.split(u' ')));
+}
+
+void Person::require(const QString& what, const std::function<bool()>& condition)
+{
+    if (waitUntil(condition))
+        return;
+    const QString evidence = QDir().absoluteFilePath(u"screen-%1.png"_s.arg(QCoreApplication::applicationPid()));
+    screenshot().save(evidence);
+    throw std::runtime_error(u"waited in vain for %1; the screen is in %2"_s.arg(what, evidence).toStdString());
+}
+
+} // namespace test

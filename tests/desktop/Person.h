@@ -1,0 +1,56 @@
+#pragma once
+
+#include "support/VirtualDesktop.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace test {
+
+/// Somebody at a desktop of their own, who knows the programs only by what is on the screen. Every step waits for
+/// what it needs, and ends the test if that never comes.
+///
+/// Titles are regular expressions for the whole title. Points are relative to the front window's client area.
+class Person {
+public:
+    VirtualDesktop& desktop() { return m_desktop; }
+
+    /// Starts one of the built programs, or any other by its path, and waits for its window.
+    QProcess& start(const QString& program, const QString& title, const QStringList& files = {});
+
+    /// Quits from the keyboard; the program must end without an error.
+    void quit(QProcess& program);
+
+    /// Waits until a window with that title is in front.
+    void await(const QString& title);
+    void bringToFront(const QString& title);
+    void moveWindow(QPoint corner);
+    QRect windowPlace();
+
+    /// Keys in xdotool's notation, with blanks between them.
+    void press(const QString& keys);
+    void type(const QString& text);
+    void click(QPoint point, int times = 1);
+    /// Between two points of the screen.
+    void drag(QPoint from, QPoint to);
+
+    /// Opens a menu of the menu bar at `title`, and chooses the enabled item with that index.
+    void chooseFromMenu(QPoint title, int item);
+
+    /// Waits for a file dialog, and confirms `path` in it.
+    void choosePath(const QString& path);
+
+    /// Waits until copying everything from the field at that point gives `text`.
+    void awaitText(QPoint field, const QString& text);
+    /// Waits until a scanner that is held to that part of the front window reads `bytes`.
+    void awaitSymbol(const QRect& area, const QByteArray& bytes);
+
+private:
+    QString xdotool(const QString& command);
+    QImage screenshot();
+    void require(const QString& what, const std::function<bool()>& condition);
+
+    VirtualDesktop m_desktop;
+};
+
+} // namespace test
