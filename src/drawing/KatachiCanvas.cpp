@@ -55,6 +55,14 @@ QImage KatachiCanvas::MakeResultPicture()
     return m_document.drawing().output.zoomed(offscreen());
 }
 
+bool KatachiCanvas::event(QEvent* event)
+{
+    // A dialog that comes up during a press takes the release away.
+    if (event->type() == QEvent::WindowBlocked)
+        setDown(false);
+    return QWidget::event(event);
+}
+
 void KatachiCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter(this).drawImage(event->rect(), offscreen(), event->rect());
@@ -92,12 +100,6 @@ void KatachiCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         setDown(false);
-}
-
-/// A dialog that comes up during a press takes the release away.
-void KatachiCanvas::focusOutEvent(QFocusEvent*)
-{
-    setDown(false);
 }
 
 void KatachiCanvas::keyPressEvent(QKeyEvent* event)

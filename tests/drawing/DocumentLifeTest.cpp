@@ -154,6 +154,16 @@ TEST_F(DocumentLife, ASlowDragIsOneStep)
     EXPECT_TRUE(drawing() == before);
 }
 
+TEST_F(DocumentLife, ADialogDuringAPressDoesNotHoldTheCheckForEver)
+{
+    add(Rectangle);
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, {100, 140});
+    answer(kCancel);
+    press(Qt::Key_W, Qt::ControlModifier);
+    press(Qt::Key_Left);
+    waitForCheck();
+}
+
 TEST_F(DocumentLife, UndoDoesNotReachBehindAnOpenedFile)
 {
     add(Rectangle);
