@@ -258,11 +258,12 @@ std::optional<TextEncoding> guessJapaneseEncoding(QByteArrayView bytes)
     if (bytes.isValidUtf8())
         return looksLikeHalfWidthKatakana(bytes) ? TextEncoding::ShiftJis : TextEncoding::Utf8;
 
-    const bool shiftJis = isShiftJis(bytes);
     const std::optional<QByteArray> asEucJp = charsets().eucJp.decode(bytes);
-    if (asEucJp && (!shiftJis || looksLikeJapaneseProse(QString::fromUtf8(*asEucJp))))
+    if (asEucJp
+        && (!isShiftJis(bytes) || !charsets().cp932.decode(bytes)
+            || looksLikeJapaneseProse(QString::fromUtf8(*asEucJp))))
         return TextEncoding::EucJp;
-    return shiftJis ? std::optional(TextEncoding::ShiftJis) : std::nullopt;
+    return isShiftJis(bytes) ? std::optional(TextEncoding::ShiftJis) : std::nullopt;
 }
 
 } // namespace platform

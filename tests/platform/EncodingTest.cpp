@@ -60,6 +60,7 @@ TEST(Encoding, ADoubtfulGuessFavoursShiftJis)
         {hex("D4CF C0DE A5C0 DBB3"), TextEncoding::ShiftJis},  // "ﾔﾏﾀﾞ･ﾀﾛｳ" is valid EUC-JP too
         {hex("F89F F340 1B2447210F"), TextEncoding::ShiftJis}, // the emoji of three carriers
         {hex("82A0 82"), TextEncoding::ShiftJis},
+        {hex("C6FC CBDC B8EC 21"), TextEncoding::EucJp}, // "日本語!"; Shift_JIS has no character FC CB
         {"café"_ba, TextEncoding::Utf8},
         {hex("FFD8 FFE0 0010"), std::nullopt},
         {{}, std::nullopt},

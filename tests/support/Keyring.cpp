@@ -1,20 +1,10 @@
 #include "support/Keyring.h"
 
 #include "platform/Literals.h"
-#include "support/Scratch.h"
 #include "support/Ui.h"
 
 namespace test {
 namespace {
-
-/// Without service folders, so that the bus never starts a keyring or a prompt of its own.
-constexpr char kBusConfiguration[] = R"(<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <policy context="default">
-    <allow send_destination="*"/> <allow receive_sender="*"/> <allow own="*"/>
-  </policy>
-</busconfig>)";
 
 QString outputOf(const QString& program, const QStringList& arguments)
 {
@@ -37,13 +27,6 @@ bool isUnlocked()
 
 Keyring::Keyring()
 {
-    const QString configuration = m_folder.filePath(u"bus.conf"_s);
-    putFile(configuration, kBusConfiguration);
-    m_bus.start(u"dbus-daemon"_s, {u"--config-file"_s, configuration, u"--nofork"_s, u"--print-address"_s});
-    if (!m_bus.waitForReadyRead())
-        throw std::runtime_error("the bus does not start");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.readLine().trimmed());
-
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"GNOME_KEYRING_CONTROL"_s);
     for (const QString& variable : {u"XDG_DATA_HOME"_s, u"XDG_RUNTIME_DIR"_s})
@@ -58,11 +41,8 @@ Keyring::Keyring()
 
 Keyring::~Keyring()
 {
-    for (QProcess* process : {&m_daemon, &m_bus}) {
-        process->terminate();
-        process->waitForFinished();
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    m_daemon.terminate();
+    m_daemon.waitForFinished();
 }
 
 QStringList Keyring::passwords() const

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QProcess>
-#include <QTemporaryDir>
+#include "support/SessionBus.h"
 
 namespace test {
 
@@ -18,7 +17,7 @@ public:
 
 private:
     QTemporaryDir m_folder;
-    QProcess m_bus;
+    SessionBus m_bus;
     QProcess m_daemon;
 };
 

@@ -238,7 +238,7 @@ QString QRCodeStackClass::CreateResultWords(const QByteArray& data)
 {
     const std::optional<platform::TextEncoding> encoding = platform::guessJapaneseEncoding(data);
     if (!encoding)
-        return QString::fromUtf8(QByteArrayView(data));
+        return QString::fromLatin1(QByteArrayView(data));
     return encoding == platform::TextEncoding::ShiftJis ? NivUtil::NivSJisToUTF8(data)
                                                         : platform::decodeText(data, *encoding);
 }

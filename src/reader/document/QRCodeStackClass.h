@@ -86,7 +86,7 @@ public:
     /// The payload built anew from the foremost kind that was recognised; empty if none was.
     QByteArray GetRemakeCode() const;
 
-    /// The text of data in the Japanese encoding that they seem to have, else in UTF-8.
+    /// The text of data in the Japanese encoding that they seem to have, else one character for each byte.
     static QString CreateResultWords(const QByteArray& data);
 
 private:

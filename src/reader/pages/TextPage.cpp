@@ -81,7 +81,7 @@ void TextPage::SetResultText()
     else if (dumped)
         EditField1->setText(hexDump());
     else
-        EditField1->setText(m_result.words.isEmpty() ? QString::fromUtf8(m_result.dataWords) : m_result.words);
+        EditField1->setText(m_result.words.isEmpty() ? QString::fromLatin1(m_result.dataWords) : m_result.words);
 }
 
 QString TextPage::hexDump() const

@@ -44,6 +44,8 @@ PartListPage::PartListPage(const Place& place)
     PartitionLB->setColumnWidth(PictureColumn, kPictureCell.width());
     PartitionLB->setColumnWidth(InfoColumn, 500);
     PartitionLB->setItemDelegateForColumn(PictureColumn, new ThumbnailDelegate(this));
+    // A click on the wide last column would scroll the numbers and pictures out of sight.
+    PartitionLB->setAutoScroll(false);
 
     connect(JoinBB, &BevelButton::clicked, this, &PartListPage::JoinBB_Action);
     connect(PartitionLB, &ListBox::selectedRowChanged, this, &PartListPage::PartitionLB_Change);
@@ -75,6 +77,7 @@ void PartListPage::JoinBB_Action()
 void PartListPage::PartitionLB_Change()
 {
     const int row = PartitionLB->selectedRow();
+    PartitionLB->scrollToItem(PartitionLB->topLevelItem(std::max(row, 0)));
     JoinBB->setChecked(row == QRCodeStackClass::kJoined);
     emit targetChosen(row);
 }

@@ -1,0 +1,228 @@
+#include "controls/ListBox.h"
+#include "engine/Symbols.h"
+#include "platform/GifWriter.h"
+#include "platform/Picture.h"
+#include "reader/ReaderFixture.h"
+#include "reader/document/PictureFiles.h"
+#include "reader/window/FitIWClass.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using reader::Window1;
+using test::partOf;
+using test::symbolOf;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+QStringList textsOfAllWindows()
+{
+    QStringList texts;
+    for (const Window1* window : test::shownWindows<Window1>())
+        texts << test::textOf(window, "EditField1");
+    return texts;
+}
+
+struct DecodeWindow : test::Reader {
+    ListBox* parts() const { return test::find<ListBox>(window, "PartitionLB"); }
+    QImage well() const { return test::find<reader::FitIWClass>(window, "ImageWell1")->image(); }
+    bool joined() const { return test::find<QAbstractButton>(window, "JoinBB")->isChecked(); }
+
+    /// The numbers of the rows that have a description.
+    QString collected() const
+    {
+        QString numbers;
+        for (int row = 0; row < parts()->rowCount(); ++row)
+            numbers += parts()->cell(row, 2).isEmpty() ? u"-"_s : parts()->cell(row, 0);
+        return numbers;
+    }
+
+    void expectSavedAs(const QString& name) const
+    {
+        const bool saved = !name.isEmpty();
+        EXPECT_EQ(window->title(), saved ? name : u"Scanmoor"_s);
+        EXPECT_EQ(window->isWindowModified(), !saved);
+        EXPECT_EQ(test::menuItem(window, "FileSave")->isEnabled(), !saved);
+        EXPECT_EQ(test::menuItem(window, "FileSaveAs")->isEnabled(), saved);
+        EXPECT_EQ(toolbar().contains(u"保存"_s), !saved);
+    }
+};
+
+TEST_F(DecodeWindow, ShowsASingleSymbolWithItsInformation)
+{
+    EXPECT_EQ(toolbar(), u"保存 開く ショット [フリー]"_s);
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_FALSE(test::menuItem(window, "EditCodeAnalize")->isEnabled());
+
+    const QImage symbol = test::symbolOf(test::recordOf({{QRMode::Kanji, "\x95\x5C\x8E\xA6"}}, 3, 3), 5);
+    ASSERT_TRUE(test::dropPicture(window, symbol));
+    QStringList shown;
+    for (const char* control : {"EditField1", "SymbolST", "ErrCrrST", "MaskNumST", "DataLengthST", "ModeST"})
+        shown << text(control);
+    EXPECT_EQ(shown.join(u'|'), u"表示|3 (29pixel)|Q|5|2|Kanji"_s);
+    EXPECT_TRUE(visible("SymbolST"));
+    EXPECT_EQ(well(), platform::scaledSharply(symbol, {200, 200}));
+}
+
+TEST_F(DecodeWindow, TheSampleShowsOnlyInAWindowThatGotNoPicture)
+{
+    Window1* failed = app.openWindow();
+    failed->DecodeQRcode(platform::newPicture({50, 50}));
+    Window1* empty = app.openWindow();
+    empty->DecodeQRcode(folder.write(u"notes.png"_s, "no picture"));
+
+    ASSERT_TRUE(test::waitUntil([&] { return !test::textOf(empty, "EditField1").isEmpty(); }));
+    EXPECT_EQ(test::textOf(empty, "EditField1"), u"QRコードの画像をドロップしてください。"_s);
+    EXPECT_EQ(test::textOf(failed, "EditField1"), u"Not found QRcode picture error"_s);
+    EXPECT_THAT(desktop.messages, testing::IsEmpty());
+}
+
+TEST_F(DecodeWindow, CollectsASetAndShowsEachPartOrAllTogether)
+{
+    window->DecodeQRcode(partOf("\x5C!", 2, 3));
+    window->DecodeQRcode(partOf("one ", 0, 3));
+    EXPECT_TRUE(visible("PartitionLB"));
+    EXPECT_EQ(collected(), u"1-3"_s);
+    EXPECT_EQ(text("EditField1"), u"one "_s);
+    EXPECT_FALSE(enabled("JoinBB"));
+    EXPECT_EQ(toolbar(), u"開く ショット [フリー]"_s);
+
+    window->DecodeQRcode(partOf("two \x95", 1, 3));
+    EXPECT_EQ(text("EditField1"), u"one two 表!"_s);
+    EXPECT_TRUE(joined());
+    expectSavedAs({});
+    const QImage sheet = well();
+
+    parts()->selectRow(0);
+    EXPECT_EQ(text("EditField1"), u"one "_s);
+    EXPECT_FALSE(joined());
+    EXPECT_NE(well(), sheet);
+    for (int clicks = 0; clicks < 2; ++clicks) {
+        test::click(window, "JoinBB");
+        EXPECT_EQ(text("EditField1"), u"one two 表!"_s);
+        EXPECT_TRUE(joined());
+        EXPECT_EQ(well(), sheet);
+    }
+}
+
+TEST_F(DecodeWindow, AFailureIsShownInRedAndLeavesTheSetAlone)
+{
+    // Position 3 of a set whose last is 1, which no encoder would make.
+    const QImage placeless = test::symbolOfCodewords(test::hex("33 10 14 01 78 00"), 1, 0, 0);
+    const std::pair<QImage, QString> failures[] = {
+        {platform::newPicture({80, 40}), u"Not found QRcode picture error"_s}, {placeless, u"Not decoded error..."_s}};
+    const QWidget* field = test::find(window, "EditField1");
+    for (const auto& [picture, message] : failures) {
+        window->DecodeQRcode(partOf("one ", 0, 2));
+        EXPECT_EQ(text("EditField1"), u"one "_s) << "the same part again";
+        window->DecodeQRcode(picture);
+        EXPECT_EQ(text("EditField1"), message);
+        EXPECT_EQ(field->palette().color(QPalette::Text), QColor(200, 0, 0));
+        EXPECT_TRUE(field->font().bold() && field->font().italic());
+        EXPECT_EQ(well().width() / well().height(), picture.width() / picture.height());
+        EXPECT_EQ(collected(), u"1-"_s);
+    }
+    window->DecodeQRcode(partOf("two", 1, 2));
+    EXPECT_EQ(text("EditField1"), u"one two"_s);
+    EXPECT_EQ(field->palette().color(QPalette::Text), QPalette().color(QPalette::Text));
+    EXPECT_FALSE(field->font().bold() || field->font().italic());
+}
+
+TEST_F(DecodeWindow, AnotherSetOrASingleSymbolStartsAnew)
+{
+    window->DecodeQRcode(partOf("a", 0, 3));
+    window->DecodeQRcode(partOf("b", 1, 3, 99));
+    EXPECT_EQ(collected(), u"-2-"_s);
+    read("alone");
+    EXPECT_EQ(collected(), QString());
+    EXPECT_FALSE(visible("PartitionLB"));
+    EXPECT_EQ(text("EditField1"), u"alone"_s);
+}
+
+TEST_F(DecodeWindow, ACompleteSetKeepsItsWindow)
+{
+    const QByteArray gif = *platform::encodeAnimatedGif({partOf("s", 0, 2), partOf("et", 1, 2), symbolOf("frame")}, 10);
+    window->DecodeQRcode(folder.write(u"set.gif"_s, gif));
+    window->DecodeQRcode(pictureFile(u"file.png"_s, symbolOf("file")));
+    test::dropPicture(window, symbolOf("picture"));
+    EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"set"_s, u"frame"_s, u"file"_s, u"picture"_s));
+}
+
+TEST_F(DecodeWindow, OnlyASingleSymbolFromAFileCountsAsSaved)
+{
+    const QString file = pictureFile(u"a.b.png"_s, symbolOf("file"));
+    window->DecodeQRcode(file);
+    expectSavedAs(u"a.b.png"_s);
+    EXPECT_EQ(window->windowFilePath(), file);
+
+    EXPECT_FALSE(test::menuItem(window, "EditPaste")->isEnabled());
+    QApplication::clipboard()->setImage(symbolOf("pasted"));
+    QTest::keyClick(test::find(window, "EditField1"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text("EditField1"), u"pasted"_s);
+    expectSavedAs({});
+    QApplication::clipboard()->clear();
+
+    window->DecodeQRcode(file);
+    window->DecodeQRcode(pictureFile(u"0.png"_s, partOf("a", 0, 2)));
+    window->DecodeQRcode(pictureFile(u"1.png"_s, partOf("b", 1, 2)));
+    expectSavedAs({});
+}
+
+TEST_F(DecodeWindow, AFileIsReadAsWhatItIsAndAGifAsFarAsItIsSound)
+{
+    window->DecodeQRcode(pictureFile(u"really-a-png.gif"_s, symbolOf("png")));
+    EXPECT_EQ(text("EditField1"), u"png"_s);
+
+    const QByteArray gif = *platform::encodeAnimatedGif({partOf("a", 0, 3), partOf("b", 1, 3), partOf("c", 2, 3)}, 10);
+    window->DecodeQRcode(folder.write(u"cut.gif"_s, gif.chopped(20)));
+    EXPECT_EQ(collected(), u"12-"_s);
+}
+
+TEST_F(DecodeWindow, AFolderGivesItsRegularFilesInOrderOfName)
+{
+    test::putFile(folder.path(u"inner/d"_s), "x");
+    const QStringList expected{folder.write(u"a"_s, "x"), folder.write(u"B"_s, "x"), folder.path(u"c"_s)};
+    ASSERT_EQ(mkfifo(qPrintable(folder.path(u"pipe"_s)), 0600), 0);
+    for (const auto& [link, target] :
+         {std::pair{u"c"_s, u"inner/d"_s}, {u"e"_s, u"inner"_s}, {u"f"_s, u"pipe"_s}, {u"g"_s, u"gone"_s}})
+        ASSERT_TRUE(QFile::link(target, folder.path(link)));
+    EXPECT_EQ(reader::filesAt(folder.path()), expected);
+}
+
+TEST_F(DecodeWindow, TheToolbarAndThePartListAskForMore)
+{
+    const test::ScratchFolder more;
+    ASSERT_TRUE(partOf("c", 2, 3).save(more.path(u"2.png"_s)));
+    desktop.paths = {pictureFile(u"0.png"_s, partOf("a", 0, 3)), pictureFile(u"1.png"_s, partOf("b", 1, 3)),
+                     more.path()};
+
+    clickToolbar(u"開く");
+    EXPECT_EQ(collected(), u"1--"_s);
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, parts()->mapTo(window, QPoint(100, 10)));
+    EXPECT_TRUE(test::waitUntil([this] { return collected() == u"12-"; }));
+    clickToolbar(u"開く", Qt::AltModifier);
+    EXPECT_EQ(text("EditField1"), u"abc"_s);
+}
+
+TEST_F(DecodeWindow, AChosenFileGetsANewWindowAndAChosenFolderTheFrontOne)
+{
+    test::choose(window, "FileOpen");
+    test::choose(window, "FileFolder");
+    EXPECT_EQ(textsOfAllWindows().size(), 1) << "both were cancelled";
+
+    desktop.paths = {folder.path(), pictureFile(u"a.png"_s, symbolOf("a")), folder.path()};
+    test::choose(window, "FileFolder");
+    EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"a"_s));
+    test::choose(window, "FileOpen");
+    EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"a"_s, u"a"_s));
+
+    test::choose(window, "FileClose");
+    test::choose(test::shownWindows<Window1>().first(), "FileFolder");
+    EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"a"_s, u"a"_s)) << "none has been activated since";
+}
+
+} // namespace

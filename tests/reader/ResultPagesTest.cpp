@@ -1,0 +1,159 @@
+#include "controls/ListBox.h"
+#include "mail/NetPref.h"
+#include "mail/ReaderMail.h"
+#include "reader/ReaderFixture.h"
+#include "reader/pages/PictureCanvas.h"
+#include "reader/shell/Window2.h"
+#include "support/LayoutFaults.h"
+
+#include <QStackedWidget>
+#include <QTest>
+
+using reader::ResultPage;
+using ResultPages = test::Reader;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const QByteArray kNoItems = "\0\0J1\2\0\0"_ba;
+
+bool hasFixedPitch(const QWidget* field)
+{
+    return field->fontMetrics().horizontalAdvance(u'i') == field->fontMetrics().horizontalAdvance(u'W');
+}
+
+TEST_F(ResultPages, TheForemostPayloadShowsAndEachHasItsButton)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"CNTS:LAPL:MATMSG:MEBKM:MECARD:N:name", u"フリー [アドレス] ベージ メール コンテント iアプリ"_s},
+        {"CNTS:LAPL:MATMSG:MEBKM:", u"フリー [ベージ] メール コンテント iアプリ"_s},
+        {"CNTS:LAPL:MATMSG:", u"フリー メール [コンテント] iアプリ"_s},
+        {kNoItems + "LAPL:MATMSG:", u"フリー [メール] iアプリ VF専用"_s},
+        {kNoItems + "LAPL:", u"フリー [iアプリ] VF専用"_s},
+        {kNoItems, u"フリー [VF専用]"_s},
+        {"plain", u"[フリー]"_s},
+    };
+    for (const auto& [payload, buttons] : cases) {
+        read(payload);
+        EXPECT_EQ(toolbar(), u"保存 開く ショット "_s + buttons);
+        EXPECT_EQ(test::menuItem(window, "ExportContentExport")->isEnabled(), buttons.contains(u"コンテント"));
+        EXPECT_EQ(test::menuItem(window, "ExportVodafoneExport")->isEnabled(), buttons.contains(u"VF専用"));
+    }
+    EXPECT_EQ(text("AddressNameEF") + text("VfRightAll"), QString());
+}
+
+TEST_F(ResultPages, APageButtonTurnsToItsPageIfThatHasContent)
+{
+    read("MECARD:MATMSG:");
+    clickToolbar(u"メール");
+    clickToolbar(u"iアプリ");
+    EXPECT_EQ(page(), ResultPage::Mail);
+    EXPECT_TRUE(visible("MailBodyEF"));
+    EXPECT_EQ(toolbar(), u"保存 開く ショット フリー アドレス [メール]"_s);
+}
+
+TEST_F(ResultPages, TheHexViewDumpsTheDataOrTheCodewords)
+{
+    read("abcdefghijklmnopqrst");
+    EXPECT_FALSE(enabled("CodeDataCB") || enabled("HexAddCB"));
+    test::click(window, "HexCB");
+    EXPECT_EQ(text("EditField1"), u"00000: 6162 6364 6566 6768 :abcdefgh\n"
+                                  "00008: 696A 6B6C 6D6E 6F70 :ijklmnop\n"
+                                  "00016: 7172 7374 ---- ---- :qrst----"_s);
+    EXPECT_TRUE(hasFixedPitch(test::find(window, "EditField1")));
+    test::click(window, "HexAddCB");
+    EXPECT_TRUE(text("EditField1").contains(u"\n00010: 7172"));
+    test::click(window, "CodeDataCB");
+    EXPECT_TRUE(text("EditField1").startsWith(u"00000: 4146 1626")) << "mode 4, count 14, then the data";
+
+    test::click(window, "HexCB");
+    EXPECT_EQ(text("EditField1"), u"abcdefghijklmnopqrst"_s);
+    EXPECT_FALSE(hasFixedPitch(test::find(window, "EditField1")));
+    EXPECT_FALSE(enabled("CodeDataCB") || enabled("HexAddCB"));
+}
+
+TEST_F(ResultPages, AnItemShowsAsTextPictureOrHexDump)
+{
+    VodafoneClass data;
+    data.AddData(VodafoneItemType::HiddenUrl, u"表"_s);
+    data.AddData(VodafoneItemType::Png, test::pictureBytes("PNG", {6, 4}));
+    data.AddData(VodafoneItemType::Jpeg, "no picture"_ba);
+    data.AddData(VodafoneItemType(5), "12"_ba);
+    read(*data.getCode());
+    auto* list = test::find<ListBox>(window, "VfLb");
+    const auto* canvas = test::find<reader::PictureCanvas>(window, "VfCan");
+    EXPECT_EQ(list->cell(0, 0) + list->cell(3, 0), u"URL非表示？ (#5)"_s);
+
+    QStringList shown;
+    for (const int row : {0, 1, 2, 3, -1}) {
+        list->selectRow(row);
+        shown << (visible("VfEdit") ? text("VfEdit") : QString())
+                     + (visible("VfCan") ? u"picture %1"_s.arg(canvas->backdrop().width()) : QString());
+        EXPECT_EQ(hasFixedPitch(test::find(window, "VfEdit")), row == 3);
+    }
+    EXPECT_THAT(shown, ElementsAre(u"表"_s, u"picture 6"_s, u"picture 0"_s, u"00000: 3132 ---- ---- ---- :12------"_s,
+                                   QString()));
+}
+
+TEST_F(ResultPages, TheUrlButtonUndoesEscapesAndOpensNoLocalFile)
+{
+    for (const char* url : {R"(http\://example.com/a\;b\,c\\:d)", R"(file\:///etc/passwd)", "/etc/passwd"}) {
+        read("MEBKM:URL:"_ba + url + ";;");
+        test::click(window, "BookMarkShowURLBB");
+    }
+    EXPECT_THAT(desktop.urls, ElementsAre(QUrl(u"http://example.com/a;b,c¥:d"_s)));
+    EXPECT_EQ(desktop.beeps, 2);
+}
+
+TEST_F(ResultPages, TheMailButtonFillsTheOneComposeWindowWithoutEscapes)
+{
+    NetPrefModule::gNetPref().mCurrentToAddress = u"earlier@example.com"_s;
+    const std::pair<QByteArray, MailDraft> cases[] = {
+        {R"(MATMSG:TO:a@example.com\,b@example.com;SUB:Re\: x;BODY:\\5\; ok;;)",
+         {u"a@example.com,b@example.com"_s, u"Re: x"_s, u"¥5; ok"_s}},
+        {"MATMSG:BODY:only;;", {.body = u"only"_s}},
+    };
+    for (const auto& [payload, draft] : cases) {
+        read(payload);
+        test::click(window, "BevelButton5");
+        const auto composers = test::shownWindows<reader::MailEditWindow>();
+        ASSERT_EQ(composers.size(), 1);
+        EXPECT_EQ(composers.first()->draft(), draft);
+    }
+    delete reader::MailEditWindow::instance();
+}
+
+TEST_F(ResultPages, NothingIsClippedOrOverlapsAtAnySize)
+{
+    auto* pages = test::find<QStackedWidget>(window, "ResultPP");
+    VodafoneClass data{.canSaveAll = false, .canTransAll = false};
+    data.AddData(VodafoneItemType::Text, u"a text for more than one symbol"_s);
+    const QByteArray payload = *data.getCode();
+    for (const QList<QImage>& symbols : {QList{test::symbolOf(payload)}, test::dividedSymbolsOf(payload)}) {
+        for (const QImage& symbol : symbols)
+            window->DecodeQRcode(symbol);
+        for (const QSize size : {QSize(540, 440), QSize(600, 480), QSize(900, 700)}) {
+            window->resizeContent(size);
+            for (int index = 0; index < pages->count(); ++index) {
+                pages->setCurrentIndex(index);
+                EXPECT_THAT(test::layoutFaults(window), IsEmpty()) << "page " << index << " at " << size.width();
+            }
+        }
+    }
+}
+
+TEST_F(ResultPages, TheAboutWindowShowsTheVersionUntilItIsClicked)
+{
+    QApplication::setApplicationVersion(u"2.1"_s);
+    test::choose(window, "AppleAbout");
+    const QPointer about = test::shownWindows<reader::Window2>().value(0);
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(about->isModal());
+    EXPECT_EQ(test::textOf(about, "StaticText2"), u"ver 2.1"_s);
+    EXPECT_THAT(test::layoutFaults(about), IsEmpty());
+    QTest::mousePress(test::find(about, "StaticText1"), Qt::LeftButton);
+    EXPECT_TRUE(test::waitUntil([&about] { return !about; }));
+}
+
+} // namespace
