@@ -1,0 +1,135 @@
+#include "maker/prefs/PreferWindow.h"
+
+#include "mail/NetPref.h"
+#include "maker/MakerFixture.h"
+#include "maker/prefs/PreferModule.h"
+#include "platform/FileCodes.h"
+#include "support/LayoutFaults.h"
+#include "support/MailServer.h"
+
+#include <QComboBox>
+
+using namespace testing;
+using maker::PreferModule::gPref;
+using NetPrefModule::gNetPref;
+
+namespace {
+
+class Preferences : public test::MakerFixture {
+protected:
+    QWidget* openPreferences()
+    {
+        test::choose(window, "FilePrefer");
+        return test::shownWindows<maker::PreferWindow>().at(0);
+    }
+
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    static maker::PreferClass storedPreferences()
+    {
+        maker::PreferClass stored;
+        stored.Read();
+        return stored;
+    }
+};
+
+void select(QWidget* dialog, QAnyStringView popup, const QString& row)
+{
+    test::find<QComboBox>(dialog, popup)->setCurrentText(row);
+}
+
+} // namespace
+
+TEST_F(Preferences, OnlyOkStoresAndWritesThem)
+{
+    for (const char* button : {"CancelBB", "OkBB"}) {
+        EXPECT_EQ(gPref(), maker::PreferClass());
+        EXPECT_FALSE(QFile::exists(NetPrefModule::gNetPrefFile()));
+
+        QWidget* dialog = openPreferences();
+        EXPECT_TRUE(dialog->isModal());
+        EXPECT_THAT(test::layoutFaults(dialog), IsEmpty());
+        EXPECT_EQ(test::textOf(dialog, "RecentPM"), u"20"_s);
+        select(dialog, "RecentPM", u"5"_s);
+        select(dialog, "MixTypePM", u"タイプ２"_s);
+        select(dialog, "PopupMenu1", u"Photoshop"_s);
+        EXPECT_EQ(test::textOf(dialog, "PopupMenu1"), QString());
+        test::click(dialog, "RenderCB");
+        test::click(dialog, button);
+    }
+
+    const maker::PreferClass stored = storedPreferences();
+    EXPECT_EQ(stored.mResentCount, 5);
+    EXPECT_EQ(stored.mAddMixType, MixLayout::Interleaved);
+    EXPECT_EQ(stored.exportSettings.mQrExpCreator, u"8BIM"_s);
+    EXPECT_FALSE(stored.mUseOldRenderer);
+    EXPECT_TRUE(QFile::exists(NetPrefModule::gNetPrefFile()));
+}
+
+TEST_F(Preferences, AnOddRecentCountBecomesOneOfTheRows)
+{
+    for (const auto& [count, row] : {std::pair(1, 5), std::pair(12, 10), std::pair(999, 30)}) {
+        gPref().mResentCount = count;
+        test::click(openPreferences(), "OkBB");
+        EXPECT_EQ(storedPreferences().mResentCount, row);
+    }
+}
+
+TEST_F(Preferences, OkRemakesTheSymbolsInTheNewLayout)
+{
+    clickToolbar(u"Address"_s);
+    selectRow("KisyuPM", 3);
+    awaitMaking();
+    ASSERT_TRUE(textOf("ResultDataEF").contains(u"--DOCOMO--"));
+
+    QWidget* dialog = openPreferences();
+    select(dialog, "MixTypePM", u"タイプ２"_s);
+    test::click(dialog, "OkBB");
+    EXPECT_TRUE(test::waitUntil([this] { return !textOf("ResultDataEF").contains(u"--DOCOMO--"); }));
+}
+
+TEST_F(Preferences, ADroppedBundleOrFileGivesItsCreator)
+{
+    QWidget* dialog = openPreferences();
+    test::putFile(folder.path(u"Viewer.app/Contents/PkgInfo"_s), "APPLVIEW");
+    ASSERT_TRUE(test::dropFiles(dialog, {folder.path(u"Viewer.app"_s)}));
+    ASSERT_TRUE(test::dropFiles(dialog, {folder.path()}));
+    EXPECT_EQ(test::textOf(dialog, "QRCreatorEF"), u"VIEW"_s);
+
+    const QString file = folder.write(u"picture"_s, "x");
+    platform::setCreatorCode(file, u"PICT"_s);
+    ASSERT_TRUE(test::dropFiles(dialog, {file}));
+    EXPECT_EQ(test::textOf(dialog, "QRCreatorEF"), platform::creatorCode(file));
+    dialog->close();
+}
+
+TEST_F(Preferences, AnAccountAndAServerLetTheMailPageSend)
+{
+    test::MailServer server;
+    gNetPref().setCurrentServer(u"old.example.com"_s);
+    gNetPref().setCurrentLogin({true, u"jiro"_s});
+    gNetPref().Write();
+    clickToolbar(u"Mail"_s);
+    EXPECT_FALSE(test::menuItem(window, "FileSend")->isEnabled());
+
+    QWidget* dialog = openPreferences();
+    test::type(dialog, "MailAccountEF", u"taro@example.com"_s);
+    test::type(dialog, "MailSMTPEF", server.host());
+    test::click(dialog, "OkBB");
+    EXPECT_THAT(gNetPref().mSmtpUserName, ElementsAre(u"jiro"_s, QString()));
+
+    test::type(window, "MailAddressEF", u"hanako@example.com"_s);
+    test::type(window, "MailSubjectEF", u"表題"_s);
+    test::type(window, "MailBodyEF", u"本文[(d)E63E]\n"_s);
+    test::choose(window, "FileSend");
+    const test::ReceivedMail mail = server.takeMail();
+    EXPECT_EQ(mail.sender, u"taro@example.com"_s);
+    EXPECT_THAT(mail.recipients, ElementsAre(u"hanako@example.com"_s));
+    EXPECT_EQ(mail.headers[u"Subject"_s], u"表題"_s);
+    EXPECT_EQ(mail.body, u"本文[(d)E63E]\n"_s);
+
+    replaceWindow();
+    test::click(window, "SendMailBB");
+    EXPECT_EQ(server.takeMail().body, mail.body);
+    QApplication::closeAllWindows();
+}
