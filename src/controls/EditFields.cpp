@@ -114,6 +114,8 @@ ExTextAreaClass::ExTextAreaClass(QWidget* parent)
     : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
+    // Lines wrap, but a full one can round up to a pixel more than the view has.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(2);
     addEditCommands(this);
 }

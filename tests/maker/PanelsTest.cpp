@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -130,15 +129,14 @@ TEST_F(Panels, AnAppliParameterCountsWhileItIsStillBeingTyped)
     type(window, "AppliCmdEF", u"go"_s);
     auto* list = find<ListBox>(window, "AppliParamLB");
     ASSERT_EQ(list->rowCount(), 16);
-    list->topLevelItem(15)->setText(1, u"v"_s);
     list->setCurrentItem(list->topLevelItem(15), 0);
     list->editItem(list->topLevelItem(15), 0);
     saved();
 
-    auto* cell = list->findChild<QLineEdit*>();
-    QTest::keyClicks(cell, u"ke"_s);
-    QTest::keyClick(cell, Qt::Key_Home);
-    QTest::keyClicks(cell, u"my"_s);
+    QTest::keyClicks(window->focusWidget(), u"ke"_s);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Home);
+    QTest::keyClicks(window->focusWidget(), u"my\t"_s);
+    QTest::keyClicks(window->focusWidget(), u"v"_s);
     EXPECT_TRUE(window->isWindowModified());
     EXPECT_EQ(scanned(), "LAPL:ADFURL:a.jam;CMD:go;PARAM:myke,v;;"_ba);
 }

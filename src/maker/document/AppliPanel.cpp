@@ -39,13 +39,30 @@ public:
     }
 };
 
+class ParameterList : public ListBox {
+public:
+    ParameterList()
+        : ListBox({u"Name"_s, u"Value"_s})
+    {}
+
+protected:
+    /// Tab leads from a name to its value, where a list would go down the column.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action != MoveNext && action != MovePrevious)
+            return ListBox::moveCursor(action, modifiers);
+        const int cell = currentIndex().row() * columnCount() + currentColumn() + (action == MoveNext ? 1 : -1);
+        return model()->index(cell / columnCount(), cell % columnCount());
+    }
+};
+
 } // namespace
 
 AppliPanel::AppliPanel(const Place& place)
     : EditPanel(place)
     , AppliAdfEF(addLine("AppliAdfEF", fieldPlace(125, 22)))
     , AppliCmdEF(addLine("AppliCmdEF", fieldPlace(155, 22)))
-    , AppliParamLB(addListBox("AppliParamLB", fieldPlace(185, 234, Follow::Height), {u"Name"_s, u"Value"_s}))
+    , AppliParamLB(add<ParameterList>("AppliParamLB", fieldPlace(185, 234, Follow::Height)))
 {
     addCaption(21, 125, u"ADFURL:"_s);
     addCaption(22, 155, kCap_Command());

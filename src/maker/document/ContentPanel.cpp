@@ -46,6 +46,7 @@ ContentPanel::ContentPanel(const Place& place)
     connect(ContUseOrgCB, &QCheckBox::toggled, this, &ContentPanel::applyOptions);
     for (const QComboBox* popup : {ContTypePM, ContSizePM, ContModePM, ContQualityPM})
         connect(popup, &QComboBox::currentIndexChanged, this, &ContentPanel::applyOptions);
+    setContent({});
 }
 
 FileContent ContentPanel::content() const
@@ -55,6 +56,8 @@ FileContent ContentPanel::content() const
 
 void ContentPanel::setContent(const FileContent& content)
 {
+    if (content == this->content())
+        return;
     ContCan->setOriginal(content.original);
     ContOrgTypeST->setText(content.original.type);
 

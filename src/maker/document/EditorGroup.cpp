@@ -39,7 +39,7 @@ EditorGroup::EditorGroup()
     controls::setTextSize(AutoUpdateCB, 10);
     MakeQRcodeBB->setToolTip(u"QRコード作成"_s);
     MakeQRcodeBB->setEnabled(false);
-    setBusy(false);
+    LiveUpdateCA->hide();
 
     connect(ResultPP, &EditPages::edited, this, &EditorGroup::edited);
     connect(KisyuPM, &QComboBox::currentIndexChanged, this, &EditorGroup::KisyuPM_Change);
@@ -84,7 +84,10 @@ void EditorGroup::setLiveUpdate(bool on)
 
 void EditorGroup::setBusy(bool busy)
 {
+    if (busy == LiveUpdateCA->isVisibleTo(this))
+        return;
     LiveUpdateCA->setVisible(busy);
+    // At once, because the making that follows does not return to the event loop before it is done.
     LiveUpdateCA->repaint();
 }
 
