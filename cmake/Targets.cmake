@@ -42,5 +42,7 @@ function(qr_program name)
     add_executable(${name} ${arg_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    # A library that is not loaded costs no time at the start.
+    target_link_options(${name} PRIVATE LINKER:--as-needed)
     add_dependencies(${name} bundle)
 endfunction()

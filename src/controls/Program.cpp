@@ -75,7 +75,7 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
         controls::showMessage(nullptr, opened.reason());
         return EXIT_FAILURE;
     }
-    connect(&instance, &SingleInstance::startedAgain, program.get(), &Program::open);
+    connect(&instance, &SingleInstance::startedAgain, program.get(), &Program::open, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         program.get(), [&] { program->open(pathArguments()); }, Qt::QueuedConnection);
 

@@ -2,7 +2,8 @@
 
 #include "platform/Literals.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPixmap>
 
 namespace platform {
 namespace {
@@ -21,7 +22,7 @@ QDir bundleFolder()
 
 QImage bundlePicture(const QString& name)
 {
-    return QImage(picturePath(name));
+    return QImage(picturePath(name), "png");
 }
 
 QImage sharpBundlePicture(const QString& name)
@@ -31,7 +32,11 @@ QImage sharpBundlePicture(const QString& name)
 
 QIcon bundleIcon(const QString& name)
 {
-    return QIcon(picturePath(name));
+    // Not QIcon(path), which first loads the MIME database and the icon plug-ins to learn what kind of file that is.
+    QIcon icon(QPixmap::fromImage(bundlePicture(name)));
+    if (qGuiApp->devicePixelRatio() > 1)
+        icon.addPixmap(QPixmap::fromImage(sharpBundlePicture(name)));
+    return icon;
 }
 
 } // namespace platform

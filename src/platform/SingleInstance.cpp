@@ -6,9 +6,12 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+
+// Plain sockets: for QLocalSocket alone, every start would load Qt Network and the nine libraries behind it.
 
 namespace {
 
@@ -22,6 +25,30 @@ QString addressOf(const QString& programName)
     const QByteArray digest = QCryptographicHash::hash(settings, QCryptographicHash::Sha256).toHex().left(12);
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     return folder.filePath(programName + u'-' + QString::fromLatin1(digest));
+}
+
+class SocketAddress {
+public:
+    explicit SocketAddress(const QString& path)
+    {
+        qstrncpy(m_address.sun_path, QFile::encodeName(path).constData(), sizeof m_address.sun_path);
+    }
+
+    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&m_address); }
+
+private:
+    sockaddr_un m_address{.sun_family = AF_UNIX};
+};
+
+int newSocket()
+{
+    return socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+
+/// Has `owner` close the descriptor in the end.
+bool adopt(QFile& owner, int descriptor)
+{
+    return descriptor >= 0 && owner.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle);
 }
 
 } // namespace
@@ -49,36 +76,36 @@ bool SingleInstance::handOver(const QStringList& paths)
 
 bool SingleInstance::send(const QStringList& paths) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_address);
-    if (!socket.waitForConnected(kPatienceMilliseconds))
+    const SocketAddress address(m_address);
+    QFile socket;
+    if (!adopt(socket, newSocket()) || ::connect(socket.handle(), address.get(), sizeof address) != 0)
         return false;
-    QDataStream stream(&socket);
+    QByteArray message;
+    QDataStream stream(&message, QIODevice::WriteOnly);
     stream << paths;
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(kPatienceMilliseconds))
-            return false;
-    }
-    return true;
+    return ::send(socket.handle(), message.constData(), message.size(), MSG_NOSIGNAL) == message.size();
 }
 
 void SingleInstance::listen()
 {
-    auto* server = new QLocalServer(this);
-    QLocalServer::removeServer(m_address);
-    server->listen(m_address);
-    connect(server, &QLocalServer::newConnection, this, [this, server] { receive(server); });
+    const SocketAddress address(m_address);
+    QFile::remove(m_address);
+    if (!adopt(m_listener, newSocket()) || bind(m_listener.handle(), address.get(), sizeof address) != 0
+        || ::listen(m_listener.handle(), SOMAXCONN) != 0)
+        return;
+    m_knock.setSocket(m_listener.handle());
+    m_knock.setEnabled(true);
+    connect(&m_knock, &QSocketNotifier::activated, this, &SingleInstance::receive);
 }
 
-void SingleInstance::receive(QLocalServer* server)
+/// The sender writes its message at once and hangs up, so reading to the end does not hold the program up.
+void SingleInstance::receive()
 {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-            QDataStream stream(socket->readAll());
-            socket->deleteLater();
-            QStringList paths;
-            if ((stream >> paths).status() == QDataStream::Ok)
-                emit startedAgain(paths);
-        });
-    }
+    QFile socket;
+    if (!adopt(socket, accept4(m_listener.handle(), nullptr, nullptr, SOCK_CLOEXEC)))
+        return;
+    QDataStream stream(socket.readAll());
+    QStringList paths;
+    if ((stream >> paths).status() == QDataStream::Ok)
+        emit startedAgain(paths);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QFile>
 #include <QLockFile>
-#include <QObject>
+#include <QSocketNotifier>
 #include <QStringList>
-
-class QLocalServer;
 
 /// Keeps one process of a program running for each settings folder, so that no two write the same settings.
 class SingleInstance : public QObject {
@@ -23,8 +22,10 @@ signals:
 private:
     bool send(const QStringList& paths) const;
     void listen();
-    void receive(QLocalServer* server);
+    void receive();
 
     QString m_address;
     QLockFile m_lock;
+    QFile m_listener;
+    QSocketNotifier m_knock{QSocketNotifier::Read};
 };

@@ -2,17 +2,21 @@
 
 #include "platform/Literals.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace platform {
 
 double leadingNumber(QStringView text)
 {
-    static const QRegularExpression number(uR"(^\s*([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?))"_s);
-    return number.match(text.toString()).captured(1).toDouble();
+    const QByteArray bytes = text.trimmed().toLatin1();
+    const char* start = bytes.begin() + (bytes.startsWith('+') ? 1 : 0);
+    double number = 0;
+    std::from_chars(start, bytes.end(), number);
+    // "inf" and "nan" are words here.
+    return std::isfinite(number) ? number : 0;
 }
 
 int leadingInteger(QStringView text)

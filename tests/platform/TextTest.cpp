@@ -6,8 +6,9 @@
 
 TEST(Text, ANumberIsReadFromTheStart)
 {
-    const std::pair<QString, int> cases[] = {{u"12px"_s, 12}, {u"3.9"_s, 3}, {u" -7"_s, -7},
-                                             {u"x1"_s, 0},    {u""_s, 0},    {u"99999999999"_s, INT_MAX}};
+    const std::pair<QString, int> cases[] = {
+        {u"12px"_s, 12},  {u"3.9"_s, 3},    {u" -7"_s, -7}, {u"x1"_s, 0},
+        {u"+2e1e"_s, 20}, {u"infant"_s, 0}, {u""_s, 0},     {u"99999999999"_s, INT_MAX}};
     for (const auto& [text, number] : cases)
         EXPECT_EQ(platform::leadingInteger(text), number) << text.toStdString();
 }
