@@ -8,15 +8,6 @@
 using namespace QRCodeModule;
 
 namespace engine {
-namespace {
-
-/// The cell of a module that no mask changes.
-constexpr quint8 underEveryMask(bool dark)
-{
-    return dark ? 0xFF : 0x00;
-}
-
-} // namespace
 
 ModuleMatrix::ModuleMatrix(int side)
     : m_side(side)
@@ -47,7 +38,7 @@ void ModuleMatrix::attachData(QByteArrayView codewords, const PlacementTable& ta
         matrix[cellOf[streamBit]] = masksOf[streamBit];
 }
 
-QByteArray ModuleMatrix::pickUpCodewords(const PlacementTable& table, int mask) const
+QByteArray ModuleMatrix::DecodeQRCodePickup(const PlacementTable& table, int mask) const
 {
     const std::span matrix(m_cells);
     const std::span cellOf(table.cells);
@@ -62,24 +53,6 @@ QByteArray ModuleMatrix::pickUpCodewords(const PlacementTable& table, int mask) 
         codeword = char(bits >> mask);
     }
     return codewords;
-}
-
-void ModuleMatrix::setFormatInformation(const PlacementTable& table, int mask)
-{
-    const unsigned word = formatInformationArray[table.level * kMaskCount + mask];
-    for (int i = 0; i < kFormatBits; ++i) {
-        const quint8 cell = underEveryMask(word >> (kFormatBits - 1 - i) & 1);
-        at(formatInformationX1[i], formatInformationY1[i]) = cell;
-        at(table.formatInformationX2[i], table.formatInformationY2[i]) = cell;
-    }
-}
-
-unsigned ModuleMatrix::formatInformation(const FormatCoordinates& columns, const FormatCoordinates& rows) const
-{
-    unsigned word = 0;
-    for (int i = 0; i < kFormatBits; ++i)
-        word = word << 1 | (at(columns[i], rows[i]) != 0);
-    return word;
 }
 
 QByteArray ModuleMatrix::applyMask(int mask, QByteArrayView frameData) const

@@ -25,6 +25,9 @@ public:
 
     static constexpr int cellIndex(int side, int x, int y) { return x + (side + kRowPadding) * y; }
 
+    /// The cell of a module that no mask changes.
+    static constexpr quint8 underEveryMask(bool dark) { return dark ? 0xFF : 0x00; }
+
     int side() const { return m_side; }
     int stride() const { return cellIndex(m_side, 0, 1); }
     std::span<const quint8> cells() const { return m_cells; }
@@ -36,14 +39,7 @@ public:
     void attachData(QByteArrayView codewords, const PlacementTable& table);
 
     /// The reverse of `attachData`, for a symbol that was drawn with that mask.
-    QByteArray pickUpCodewords(const PlacementTable& table, int mask) const;
-
-    /// Writes both copies of the format information.
-    void setFormatInformation(const PlacementTable& table, int mask);
-
-    /// The 15 bits of one copy of the format information.
-    unsigned formatInformation(const QRCodeModule::FormatCoordinates& columns,
-                               const QRCodeModule::FormatCoordinates& rows) const;
+    QByteArray DecodeQRCodePickup(const PlacementTable& table, int mask) const;
 
     /// The finished symbol, with the function patterns of a frame file: one byte a module, row after row, 1 for dark.
     QByteArray applyMask(int mask, QByteArrayView frameData) const;

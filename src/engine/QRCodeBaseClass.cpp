@@ -51,13 +51,13 @@ bool QRCodeBaseClass::ReadVersionECCdata(int version, int level)
 
 bool QRCodeBaseClass::ReadFrameData(int version)
 {
-    if (m_frameVersion != version) {
+    if (prevLoad_QrVersion != version) {
         frameData =
             qrcodeDataInclude ? QRCodeDataModule::LoadQRVFR(version) : readFromDataFolder(qrvfrFileName(version));
         const int side = modulesPerSide(version);
-        m_frameVersion = frameData.size() >= side * (side + 1) ? version : 0;
+        prevLoad_QrVersion = frameData.size() >= side * (side + 1) ? version : 0;
     }
-    return m_frameVersion == version;
+    return prevLoad_QrVersion == version;
 }
 
 bool QRCodeBaseClass::ReadRSCdata(int eccCount)

@@ -61,5 +61,5 @@ private:
 
     std::optional<QDir> qrcodeDataFolder;
     bool qrcodeDataInclude = false;
-    int m_frameVersion = 0;
+    int prevLoad_QrVersion = 0; ///< The version of `frameData`; 0 while there is none.
 };

@@ -1,6 +1,7 @@
 #include "engine/QRCodeClass.h"
 
 #include "engine/EngineErrors.h"
+#include "engine/FormatInformation.h"
 #include "engine/MaskPenalty.h"
 #include "engine/SegmentParser.h"
 #include "engine/SymbolFinder.h"
@@ -14,39 +15,13 @@ using namespace QRCodeModule;
 
 namespace {
 
-QRMode textModeOf(const QString& letters)
+QRMode determineEncodeMode(const QString& letters)
 {
     for (const QRMode mode : {QRMode::Numeric, QRMode::Alphanumeric}) {
         if (letters.compare(GetEncodeNumToKigou(mode), Qt::CaseInsensitive) == 0)
             return mode;
     }
     return QRMode::Byte;
-}
-
-/// The entry of `formatInformationArray` for a word that may be damaged: the one with the same ten check bits, or
-/// failing that the one with the same five data bits, of which there always is one.
-int formatEntryOf(unsigned word)
-{
-    constexpr int kCheckBits = 10;
-    for (int entry = 0; entry < std::ssize(formatInformationArray); ++entry) {
-        if ((formatInformationArray[entry] ^ word) % (1 << kCheckBits) == 0)
-            return entry;
-    }
-    return int((formatInformationArray[0] ^ word) >> kCheckBits);
-}
-
-/// Whether both copies of the format information together are nearer to another entry than to the one assumed.
-///
-/// The error correction codewords cannot tell: a symbol of one block is also a valid one of every weaker level, which
-/// takes some of those codewords for data.
-bool isMisreadFormat(const ModuleMatrix& matrix, const PlacementTable& table, int assumedEntry)
-{
-    const unsigned first = matrix.formatInformation(formatInformationX1, formatInformationY1);
-    const unsigned second = matrix.formatInformation(table.formatInformationX2, table.formatInformationY2);
-    const auto distance = [=](unsigned word) { return std::popcount(word ^ first) + std::popcount(word ^ second); };
-    const int assumed = distance(formatInformationArray[assumedEntry]);
-    return assumed > 0
-           && std::ranges::any_of(formatInformationArray, [=](unsigned word) { return distance(word) < assumed; });
 }
 
 } // namespace
@@ -119,7 +94,7 @@ QByteArray QRCodeClass::GetQRCodeData(const QByteArray& text)
         return RetErrMsg(kEmptyTextError);
 
     QRCodeModeClass symbol(text);
-    symbol.mSegments = {{textModeOf(qrcodeEncodeMode), text}};
+    symbol.mSegments = {{determineEncodeMode(qrcodeEncodeMode), text}};
     symbol.mValue = qrcodePartitionNumber;
     symbol.mTotal = qrcodePartitionTotal;
     symbol.mParity = qrcodePartitionParity;
@@ -167,14 +142,14 @@ QByteArray QRCodeClass::calQrcode(const QRCodeModeClass& symbol)
     if (!table.isSound || maskNumber >= kMaskCount)
         return RetErrMsg(kUnknownEncodeError);
 
-    codewords = symbol.dataCodewords();
+    codewords = symbol.divideDataBy8Bits();
     codewords += m_reedSolomon->calculateRSECC(codewords, table.dataBlockLengths);
 
-    ModuleMatrix matrix(modules1Side);
-    matrix.attachData(codewords, table);
-    maskResultNumber = maskNumber < 0 ? selectMask(matrix, encodingRegionSize(version)) : maskNumber;
-    matrix.setFormatInformation(table, maskResultNumber);
-    return matrix.applyMask(maskResultNumber, frameData);
+    ModuleMatrix matrixContent(modules1Side);
+    matrixContent.attachData(codewords, table);
+    maskResultNumber = maskNumber < 0 ? selectMask(matrixContent, encodingRegionSize(version)) : maskNumber;
+    setFormatInformation(matrixContent, table, maskResultNumber);
+    return matrixContent.applyMask(maskResultNumber, frameData);
 }
 
 QImage QRCodeClass::getQRCodePicture(QByteArrayView modules) const
@@ -221,14 +196,13 @@ void QRCodeClass::clearDecodeResult()
     qrcodePartitionParity = 0;
 }
 
-QByteArray QRCodeClass::decodeModules(const ModuleMatrix& matrix)
+QByteArray QRCodeClass::decodeModules(const ModuleMatrix& matrixContent)
 {
-    const int format = formatEntryOf(matrix.formatInformation(formatInformationX1, formatInformationY1));
-    const int level = format / kMaskCount;
-    setValueQRECC(level);
-    maskNumber = format % kMaskCount;
+    const SymbolFormat format = DecodeFormatInfo(matrixContent);
+    setValueQRECC(format.level);
+    maskNumber = format.mask;
 
-    if (!ReadVersionECCdata(qrcodeVersion, level))
+    if (!ReadVersionECCdata(qrcodeVersion, format.level))
         return RetErrMsg(kPlacementFileError);
     if (!ReadFrameData(qrcodeVersion))
         return RetErrMsg(kFrameFileError);
@@ -238,12 +212,13 @@ QByteArray QRCodeClass::decodeModules(const ModuleMatrix& matrix)
     if (!table.isSound)
         return RetErrMsg(kUnknownDecodeError);
 
-    const QByteArray read = matrix.pickUpCodewords(table, maskNumber);
+    const QByteArray read = matrixContent.DecodeQRCodePickup(table, maskNumber);
     codewords = read.leftJustified(2 * read.size(), '\0');
-    const QByteArrayView data = QByteArrayView(read).first(maxDataBitsArray[level][qrcodeVersion] / 8);
+    const QByteArrayView data = QByteArrayView(read).first(maxDataBitsArray[format.level][qrcodeVersion] / 8);
     const QByteArrayView ecc = QByteArrayView(read).sliced(data.size());
     qrcodeEncodeMode.clear();
-    if (isMisreadFormat(matrix, table, format) || !m_reedSolomon->confirms(data, ecc, table.dataBlockLengths))
+    if (isMisreadFormat(matrixContent, table, format.mask)
+        || !m_reedSolomon->confirms(data, ecc, table.dataBlockLengths))
         return RetErrMsg(kNotDecodedError);
     return decodeSegments(data);
 }

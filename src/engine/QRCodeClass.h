@@ -67,6 +67,6 @@ private:
     QImage getQRCodePicture(QByteArrayView modules) const;
 
     void clearDecodeResult();
-    QByteArray decodeModules(const engine::ModuleMatrix& matrix);
+    QByteArray decodeModules(const engine::ModuleMatrix& matrixContent);
     QByteArray decodeSegments(QByteArrayView dataCodewords);
 };

@@ -120,7 +120,7 @@ bool QRCodeModeClass::CreateCodeData()
     return maxDataBits > 0 && SetTarminator();
 }
 
-QByteArray QRCodeModeClass::dataCodewords() const
+QByteArray QRCodeModeClass::divideDataBy8Bits() const
 {
     QByteArray codewords = m_stream.bytes();
     const qsizetype used = codewords.size();

@@ -49,8 +49,8 @@ public:
     /// Builds the bit stream anew. False if the symbol of `mVersion` and `mCorrect` cannot hold it.
     bool CreateCodeData();
 
-    /// The bit stream, padded to the symbol's capacity. Only after `CreateCodeData` has succeeded.
-    QByteArray dataCodewords() const;
+    /// The data codewords: the bit stream, padded to the symbol's capacity. Only after `CreateCodeData` has succeeded.
+    QByteArray divideDataBy8Bits() const;
 
     QList<QRSegment> mSegments;
     QByteArray mOriginal;

@@ -8,7 +8,7 @@
 namespace plugin {
 namespace {
 
-constexpr char kLineSeparator = '\r';
+constexpr char gCrCrCr = '\r'; ///< Between two lines.
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 DumpLayout withDefaults(DumpLayout layout)
@@ -91,7 +91,7 @@ NivString* NivaroHexDump0(std::string_view in, const DumpLayout& layout)
     for (int64_t line = 0; line < lines; ++line) {
         char* out = dump.begin() + line * (*width + 1);
         if (line > 0)
-            out[-1] = kLineSeparator;
+            out[-1] = gCrCrCr;
         putLine(in.substr(line * step, step), static_cast<int32_t>(line * step), complete, out);
     }
     return dump.toAsciiString();

@@ -84,8 +84,7 @@ typedef NivPicture* NivBuildPicture(int32_t width, int32_t height, int32_t pixel
 
 typedef NivFunction (*NivResolver)(const char* operation);
 
-/* The one function that a plug-in exports, as "NivPluginMain". The host never unloads the library.
- */
+/* The one function that a plug-in exports, as "NivPluginMain". The host never unloads the library. */
 typedef void NivEntryPoint(NivResolver resolver);
 
 #ifdef __cplusplus

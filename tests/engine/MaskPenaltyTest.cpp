@@ -55,8 +55,7 @@ TEST(MaskPenalty, EqualsTheRulesAppliedModuleByModule)
 {
     QRandomGenerator random(1);
     for (int version = 1; version <= kMaxVersion; ++version) {
-        // From all light under mask 0 to all dark under mask 7, to reach every step of the balance and fill the
-        // tallies.
+        // From all light under mask 0 to all dark under mask 7, for every step of the balance and full tallies.
         const int side = modulesPerSide(version);
         ModuleMatrix matrix(side);
         for (int i = 0; i < side * side; ++i) {

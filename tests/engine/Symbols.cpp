@@ -1,6 +1,6 @@
 #include "engine/Symbols.h"
 
-#include "engine/ModuleMatrix.h"
+#include "engine/FormatInformation.h"
 #include "engine/QRCodeDataModule.h"
 #include "platform/Picture.h"
 
@@ -61,7 +61,7 @@ QImage symbolOfCodewords(const QByteArray& dataCodewords, int version, int level
     const int side = modulesPerSide(version);
     engine::ModuleMatrix matrix(side);
     matrix.attachData(data + code.calculateRSECC(data, table.dataBlockLengths), table);
-    matrix.setFormatInformation(table, mask);
+    engine::setFormatInformation(matrix, table, mask);
     QImage picture(side, side, QImage::Format_RGB32);
     std::ranges::transform(matrix.applyMask(mask, LoadQRVFR(version)), platform::pixelRow(picture, 0),
                            [](char dark) { return dark ? platform::kBlack : platform::kWhite; });

@@ -34,10 +34,10 @@ protected:
     DataFolder()
     {
         for (const QString& name : {u"qrv1_0.dat"_s, u"qrvfr1.dat"_s, u"rsc10.dat"_s})
-            folder.write(name, original(name));
+            folder.write(name, bundled(name));
     }
 
-    static QByteArray original(const QString& name) { return test::contentOf(platform::bundleFolder().filePath(name)); }
+    static QByteArray bundled(const QString& name) { return test::contentOf(platform::bundleFolder().filePath(name)); }
 
     void expectErrors(QRCodeClass& qr, const QString& ofEncode, const QString& ofDecode) const
     {
@@ -78,9 +78,9 @@ TEST_F(DataFolder, AMissingOrShortFileFailsUntilItIsWholeAgain)
         QRCodeClass qr{QDir(folder.path())};
         QFile::remove(folder.path(name));
         expectErrors(qr, ofEncode, ofDecode);
-        folder.write(name, original(name).chopped(1));
+        folder.write(name, bundled(name).chopped(1));
         expectErrors(qr, ofEncode, ofDecode);
-        folder.write(name, original(name));
+        folder.write(name, bundled(name));
         expectErrors(qr, {}, {});
     }
 }
@@ -89,7 +89,7 @@ TEST_F(DataFolder, ATableThatLeavesTheSymbolIsNotUsed)
 {
     // A column, a row, the same of the format information, and two entries of the block list.
     for (const int offset : {0, 415, 624, 653, 655, 656}) {
-        QByteArray table = original(u"qrv1_0.dat"_s);
+        QByteArray table = bundled(u"qrv1_0.dat"_s);
         table[offset] = 21;
         folder.write(u"qrv1_0.dat"_s, table);
         QRCodeClass qr{QDir(folder.path())};
