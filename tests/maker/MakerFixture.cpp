@@ -42,7 +42,8 @@ void MakerFixture::dropDocument(const QByteArray& document, const QString& name)
     const QString path = folder.write(name, document);
     const qsizetype messages = desktop.messages.size();
     window->setWindowFilePath({});
-    ASSERT_TRUE(dropFiles(find(window, "ResultPP"), {path}));
+    // Onto whichever field lies in the middle of the page: it has to pass the file on.
+    ASSERT_TRUE(dropFiles(window->childAt(200, 300), {path}));
     ASSERT_TRUE(waitUntil([&] { return window->windowFilePath() == path || desktop.messages.size() > messages; }));
 }
 

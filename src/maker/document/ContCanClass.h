@@ -5,7 +5,7 @@
 
 namespace maker {
 
-/// The content page's preview. It holds the original file, and shows what the phone will get of it.
+/// The content page's preview. It holds the imported file, and shows what the phone will get of it.
 class ContCanClass : public FitCanClass {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ public:
     /// Shows at the next `MakePicData`.
     void setOriginal(const ContentFile& file);
 
-    /// Makes `mData` and the preview from the original. Gives the line that tells their sizes; empty without a preview.
+    /// Makes `mData` and the preview from that file. Gives the line that tells their sizes; empty without a preview.
     QString MakePicData(const ContentOptions& options);
 
     /// What goes into the payload.

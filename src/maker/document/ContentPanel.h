@@ -18,7 +18,7 @@ public:
     /// What is no picture can only be used as it is, whatever the options say.
     void setContent(const FileContent& content);
 
-    /// The original, or what the options have made of it.
+    /// The imported file, or what the options have made of it.
     const ContentFile& payloadFile() const;
 
     bool takesPicture(const QString& mimeType) const override;

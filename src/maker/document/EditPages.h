@@ -24,7 +24,7 @@ public:
     Contents contents() const;
     void setContents(const Contents& contents);
 
-    /// What the content page has made of its original.
+    /// What the content page has made of its file.
     const ContentFile& payloadFile() const;
 
     MailPanel* mailPanel() const { return m_mail; }

@@ -11,7 +11,7 @@ struct Payload {
     bool binary = false; ///< The bytes are no Shift_JIS text.
 };
 
-/// The payload of the page that is shown, for its carrier. `file` is what the content page has made of its original.
+/// The payload of the page that is shown, for its carrier. `file` is what the content page has made of its file.
 Result<Payload> payloadOf(const DocumentState& state, const ContentFile& file, MixLayout mixLayout);
 
 /// Shift_JIS bytes for the screen, with "." for each control character that is no white space.
