@@ -1,7 +1,4 @@
-#include "desktop/Landmarks.h"
-#include "desktop/Person.h"
-#include "support/Scratch.h"
-#include "support/Test.h"
+#include "desktop/OnADesktop.h"
 
 #include <QMimeDatabase>
 
@@ -9,7 +6,7 @@ using namespace landmarks;
 
 namespace {
 
-struct Installed : testing::Test {
+struct Installed : OnADesktop {
     void SetUp() override
     {
         const QStringList arguments = {u"--install"_s, QString::fromUtf8(BUILD_FOLDER), u"--prefix"_s, prefix.path()};
@@ -25,11 +22,7 @@ struct Installed : testing::Test {
 
 TEST_F(Installed, TheProgramsFindTheirBundleThroughTheirLinks)
 {
-    test::Person person;
-    QProcess& maker = person.start(prefix.path(u"bin/QRGlyphwell"_s), kMakerWindow);
-    person.click(kFreeText);
-    person.press(u"ctrl+a"_s);
-    person.type(u"installed"_s);
+    QProcess& maker = makeSymbolOf(u"installed"_s, prefix.path(u"bin/QRGlyphwell"_s));
     person.awaitSymbol(kMakerSymbol, "installed");
     person.quit(maker);
 
@@ -40,7 +33,6 @@ TEST_F(Installed, TheProgramsFindTheirBundleThroughTheirLinks)
 TEST_F(Installed, AMissingPluginStopsAProgramWithAMessage)
 {
     ASSERT_TRUE(QDir(prefix.path(u"lib/qrglyphwell/Resources/Plugins"_s)).removeRecursively());
-    test::Person person;
     QProcess& reader = person.start(prefix.path(u"bin/Scanmoor"_s), kReader);
     person.press(u"Return"_s);
     ASSERT_TRUE(reader.waitForFinished());

@@ -32,6 +32,7 @@ constexpr QPoint kShotButton(144, 46);
 constexpr QPoint kResultText(420, 350);
 
 constexpr QPoint kRectangleButton(45, 55);
+constexpr QPoint kPictureTypePopup(487, 464);
 constexpr QRect kCanvas(14, 83, 302, 322);
 
 } // namespace landmarks

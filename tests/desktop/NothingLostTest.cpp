@@ -1,9 +1,4 @@
-#include "desktop/Landmarks.h"
-#include "desktop/Person.h"
-#include "platform/Files.h"
-#include "support/Scratch.h"
-#include "support/Test.h"
-#include "support/Ui.h"
+#include "desktop/OnADesktop.h"
 
 #include <QDirIterator>
 #include <QRandomGenerator>
@@ -38,16 +33,13 @@ Files settingsFiles()
     return filesBelow(platform::preferencesFolder().path(), u"*.prf"_s);
 }
 
-struct NothingLost : testing::Test {
+struct NothingLost : OnADesktop {
     /// Runs both programs once, which leaves their settings files behind.
     void useBothPrograms()
     {
         person.quit(person.start(kMaker, kMakerWindow));
         person.quit(person.start(kReader, kReaderWindow));
     }
-
-    test::ScratchFolder folder;
-    test::Person person;
 };
 
 struct Saving : NothingLost, testing::WithParamInterface<Mishap> {
@@ -96,9 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Mishaps, Saving,
 
 TEST_P(Saving, TheEarlierDocumentStaysWhole)
 {
-    QProcess& maker = person.start(kMaker, kMakerWindow);
-    person.click(kFreeText);
-    person.type(u"first"_s);
+    QProcess& maker = makeSymbolOf(u"first"_s);
     person.press(u"ctrl+s"_s);
     person.choosePath(folder.path(u"a"_s));
     person.await(savedDocument(u"a.qrc"_s));
@@ -144,12 +134,11 @@ TEST_F(NothingLost, BothProgramsStartOnTruncatedOrRubbishSettings)
 {
     useBothPrograms();
     Files sound = settingsFiles();
-    const QDir settings(platform::preferencesFolder().filePath(u"Nivaro Utilities"_s));
     // Those that only the palette, the drawing editor, mail and presets write: as yet nothing but a version.
     for (const auto& [name, version] :
          {std::pair("QRGlyphwell/EmojiWinInfo001.prf", 1), std::pair("QRGlyphwell/SIGNATURE_DATA/1.qrc", 33),
           std::pair("NivaroSimpleDraw/DrawPrefFile0001.prf", 16), std::pair("Internet/NetPrefFile0002.prf", 32)})
-        sound.insert(settings.filePath(QString::fromLatin1(name)), QByteArray(3, 0) + char(version) + QByteArray(8, 1));
+        sound.insert(settingsPath(QString::fromLatin1(name)), QByteArray(3, 0) + char(version) + QByteArray(8, 1));
 
     QRandomGenerator random(1);
     const auto rubbish = [&] {

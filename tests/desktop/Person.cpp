@@ -27,6 +27,11 @@ QProcess& Person::start(const QString& program, const QString& title, const QStr
 void Person::quit(QProcess& program)
 {
     press(u"ctrl+q"_s);
+    awaitEnd(program);
+}
+
+void Person::awaitEnd(QProcess& program)
+{
     require(u"the program's end"_s, [&] { return program.state() == QProcess::NotRunning; });
     if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
         throw std::runtime_error("the program ended with an error");
@@ -40,7 +45,8 @@ void Person::await(const QString& title)
 
 void Person::bringToFront(const QString& title)
 {
-    xdotool(u"search --onlyvisible --name \"^%1$\" windowactivate"_s.arg(title));
+    const QString command = u"search --onlyvisible --name \"^%1$\" windowactivate getwindowname"_s.arg(title);
+    require(u"the window "_s + title, [&] { return !xdotool(command).isEmpty(); });
     await(title);
 }
 
@@ -74,6 +80,16 @@ void Person::type(const QString& text)
 void Person::click(QPoint point, int times)
 {
     xdotool(moveTo(windowPlace().topLeft() + point) + u"click --repeat %1 --delay 30 1"_s.arg(times));
+}
+
+void Person::scrollDown(QPoint point)
+{
+    xdotool(moveTo(windowPlace().topLeft() + point) + u"click 5"_s);
+}
+
+void Person::pointAt(QPoint point)
+{
+    xdotool(moveTo(point - QPoint(1, 1)) + moveTo(point));
 }
 
 void Person::drag(QPoint from, QPoint to)

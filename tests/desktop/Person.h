@@ -18,8 +18,10 @@ public:
     /// Starts one of the built programs, or any other by its path, and waits for its window.
     QProcess& start(const QString& program, const QString& title, const QStringList& files = {});
 
-    /// Quits from the keyboard; the program must end without an error.
+    /// Quits from the keyboard, and waits for the end.
     void quit(QProcess& program);
+    /// The program must end, and without an error.
+    void awaitEnd(QProcess& program);
 
     /// Waits until a window with that title is in front.
     void await(const QString& title);
@@ -31,6 +33,10 @@ public:
     void press(const QString& keys);
     void type(const QString& text);
     void click(QPoint point, int times = 1);
+    /// One notch of the wheel: in a popup, the next row.
+    void scrollDown(QPoint point);
+    /// At a point of the screen.
+    void pointAt(QPoint point);
     /// Between two points of the screen.
     void drag(QPoint from, QPoint to);
 
@@ -45,9 +51,10 @@ public:
     /// Waits until a scanner that is held to that part of the front window reads `bytes`.
     void awaitSymbol(const QRect& area, const QByteArray& bytes);
 
+    QImage screenshot();
+
 private:
     QString xdotool(const QString& command);
-    QImage screenshot();
     void require(const QString& what, const std::function<bool()>& condition);
 
     VirtualDesktop m_desktop;

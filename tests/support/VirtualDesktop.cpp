@@ -64,16 +64,6 @@ QByteArray VirtualDesktop::run(const QString& tool, const QStringList& arguments
     return process.readAll();
 }
 
-QString VirtualDesktop::xdotool(const QString& command)
-{
-    return QString::fromUtf8(run(u"xdotool"_s, command.split(u' '))).trimmed();
-}
-
-bool VirtualDesktop::comesToFront(const QString& title)
-{
-    return waitUntil([&] { return xdotool(u"getactivewindow getwindowname"_s) == title; });
-}
-
 QString builtProgram(const QString& name)
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../bin/"_s + name);

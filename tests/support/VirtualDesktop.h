@@ -20,12 +20,6 @@ public:
     /// Runs a tool to its end, and gives its standard output.
     QByteArray run(const QString& tool, const QStringList& arguments);
 
-    /// Runs xdotool with the blank-separated words of `command`, and gives what it prints.
-    QString xdotool(const QString& command);
-
-    /// Waits until the active window has that title; false if it never does.
-    [[nodiscard]] bool comesToFront(const QString& title);
-
     /// For all that is started from now on.
     void setVariable(const QString& name, const QString& value) { m_environment.insert(name, value); }
 

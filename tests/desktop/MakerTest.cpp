@@ -1,0 +1,68 @@
+#include "desktop/OnADesktop.h"
+#include "maker/Fields.h"
+
+using namespace landmarks;
+using namespace test;
+
+namespace {
+
+struct Maker : OnADesktop {
+    const QString positionFile = settingsPath(u"QRGlyphwell/MainWinInfo001.prf"_s);
+    /// A document window at (400, 100) that opens the palette.
+    const QByteArray position = ints({1, 400, 100, 635, 530}) + hex("00 01");
+};
+
+} // namespace
+
+TEST_F(Maker, ADocumentIsTypedSavedAndReopened)
+{
+    QProcess& first = makeSymbolOf(u"typed and saved"_s);
+    person.awaitSymbol(kMakerSymbol, "typed and saved");
+    person.press(u"ctrl+s"_s);
+    person.choosePath(folder.path(u"note"_s));
+    person.await(savedDocument(u"note.qrc"_s));
+    person.type(u", then changed"_s);
+    person.quit(first);
+
+    QProcess& again = person.start(kMaker, kMakerWindow);
+    person.awaitSymbol(kMakerSymbol, "typed and saved, then changed");
+    person.quit(again);
+
+    person.start(kMaker, savedDocument(u"note.qrc"_s), {folder.path(u"note.qrc"_s)});
+    person.awaitSymbol(kMakerSymbol, "typed and saved");
+    person.awaitText(kFreeText, u"typed and saved"_s);
+}
+
+TEST_F(Maker, ASecondStartHandsOverItsFileAndQuittingStoresEveryWindow)
+{
+    putFile(positionFile, position);
+    QProcess& first =
+        person.start(kMaker, savedDocument(u"one.qrc"_s), {folder.write(u"one.qrc"_s, freeTextDocument("one"))});
+    person.awaitEnd(
+        person.start(kMaker, savedDocument(u"two.qrc"_s), {folder.write(u"two.qrc"_s, freeTextDocument("two"))}));
+    person.quit(first);
+
+    const QDir recent(settingsPath(u"QRGlyphwell/RECENT_DATA"_s));
+    EXPECT_THAT((QList{contentOf(recent.filePath(u"1.qrc"_s)), contentOf(recent.filePath(u"2.qrc"_s))}),
+                testing::UnorderedElementsAre(freeTextDocument("one"), freeTextDocument("two")));
+    // The first window closed last: it has not crept from its place, and the palette was open.
+    EXPECT_EQ(contentOf(positionFile), position);
+}
+
+TEST_F(Maker, AnEmojiDraggedFromThePaletteReachesTheSymbolAsItsCarriersCode)
+{
+    // The palette at (20, 100) on its au page, which starts with a yellow warning sign.
+    putFile(settingsPath(u"QRGlyphwell/EmojiWinInfo001.prf"_s), ints({1, 20, 100, 300, 415, 2}));
+    putFile(positionFile, position);
+    constexpr QPoint kFirstEmoji(70, 172);
+    constexpr QPoint kInThePreview(74, 474);
+
+    person.start(kMaker, savedDocument(u"a.qrc"_s), {folder.write(u"a.qrc"_s, freeTextDocument("mind "))});
+    ASSERT_TRUE(waitUntil([&] {
+        person.pointAt(kFirstEmoji);
+        const QColor preview = person.screenshot().pixelColor(kInThePreview);
+        return preview.red() > preview.blue() + 100;
+    }));
+    person.drag(kFirstEmoji, person.windowPlace().topLeft() + kFreeText);
+    person.awaitSymbol(kMakerSymbol, "mind " + hex("F659"));
+}
