@@ -110,6 +110,13 @@ void ExtEditFieldClass::dragEnterEvent(QDragEnterEvent* event)
         QLineEdit::dragEnterEvent(event);
 }
 
+void ExtEditFieldClass::focusOutEvent(QFocusEvent* event)
+{
+    // A line edit keeps its selection for a pop-up, but would drop it on the keyboard's way to the Edit menu.
+    QFocusEvent toPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(event->reason() == Qt::MenuBarFocusReason ? &toPopup : event);
+}
+
 ExTextAreaClass::ExTextAreaClass(QWidget* parent)
     : QPlainTextEdit(parent)
 {

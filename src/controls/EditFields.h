@@ -21,6 +21,7 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 /// A field of several lines.

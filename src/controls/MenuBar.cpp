@@ -25,6 +25,15 @@ bool hasUsableItem(const QMenu* menu)
     });
 }
 
+QKeySequence shortcutOf(const QKeyEvent& event)
+{
+    Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    // On some keyboards it takes Shift to type a digit at all.
+    if (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9)
+        modifiers &= ~Qt::ShiftModifier;
+    return QKeyCombination(modifiers, Qt::Key(event.key()));
+}
+
 /// Offers each key press inside a window to a handler before the focused control gets it.
 class KeyFilter : public QObject {
 public:
@@ -72,6 +81,10 @@ MenuBar::MenuBar(const std::vector<MenuItem>& menus, const Commands* programComm
         addMenu(menu);
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { refresh(menu); });
     }
+    connect(qApp, &QApplication::focusChanged, this, [this, window](QWidget* /*old*/, QWidget* now) {
+        if (now && now != this && now->window() == window)
+            m_lastFocused = now;
+    });
     // Text fields and lists keep keys like Ctrl+C to themselves, even when they have nothing to copy.
     qApp->installEventFilter(new KeyFilter(
         window, [this](const QKeyEvent& event) { return runShortcut(event); }, this));
@@ -81,6 +94,12 @@ void MenuBar::refresh()
 {
     for (const QAction* action : actions())
         refresh(action->menu());
+}
+
+const QWidget* MenuBar::focusedControl() const
+{
+    const QWidget* focus = window()->focusWidget();
+    return focus == this ? m_lastFocused.data() : focus;
 }
 
 QMenu* MenuBar::buildMenu(const MenuItem& menu, QWidget* parent)
@@ -171,7 +190,7 @@ std::vector<const Command*> MenuBar::commandsFor(const QString& name) const
         if (const Command* command = commands.find(name))
             found.push_back(command);
     };
-    const QWidget* focus = window()->focusWidget();
+    const QWidget* focus = focusedControl();
     const bool usable = focus && focus->isEnabled() && focus->isVisibleTo(window());
     for (const QWidget* widget = usable ? focus : window(); widget;
          widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
@@ -205,7 +224,7 @@ bool MenuBar::run(const Binding& binding)
 
 bool MenuBar::runShortcut(const QKeyEvent& event)
 {
-    const QKeySequence pressed(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    const QKeySequence pressed = shortcutOf(event);
     return std::ranges::any_of(QList(m_shortcuts), [&](QAction* action) {
         return action->shortcut() == pressed && run(m_bindings.value(action));
     });

@@ -3,6 +3,7 @@
 #include "controls/Commands.h"
 
 #include <QMenuBar>
+#include <QPointer>
 
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     /// Brings every item up to date, as opening its menu does.
     void refresh();
 
+    /// The control that has the window's focus, or will have it back once the keyboard has left the menus.
+    const QWidget* focusedControl() const;
+
 private:
     struct Binding {
         QString name;
@@ -56,6 +60,7 @@ private:
     const Commands* m_programCommands;
     QHash<QAction*, Binding> m_bindings;
     QList<QAction*> m_shortcuts;
+    QPointer<QWidget> m_lastFocused;
 };
 
 namespace controls {

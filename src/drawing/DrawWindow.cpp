@@ -139,6 +139,7 @@ void DrawWindow::AddMenuHandlers()
     const auto arranging = [&](Order order) {
         return Command{[this, order] { m_document.ArrangeObjectOrder(order); }};
     };
+    const auto elsewhere = [this] { return menuBar()->focusedControl() != kc; };
 
     Commands& items = commands();
     items.add("FileClose", {[this] { close(); }});
@@ -147,8 +148,9 @@ void DrawWindow::AddMenuHandlers()
     items.add("FileExport", {[this] { m_output.ExportDrawPicture(); }});
     items.add("FileSend", {[this] { m_output.ShowSendMailWindow(); }});
     items.add("EditUndo",
-              {[this] { m_document.undo(); }, [this] { return focusWidget() != kc || m_document.canUndo(); }});
-    items.add("EditCopy", {[this] { m_output.copy(); }, [this] { return focusWidget() != kc || m_output.canCopy(); }});
+              {[this] { m_document.undo(); }, [this, elsewhere] { return elsewhere() || m_document.canUndo(); }});
+    items.add("EditCopy",
+              {[this] { m_output.copy(); }, [this, elsewhere] { return elsewhere() || m_output.canCopy(); }});
     items.add("CanvasNewRect", adding(Rectangle));
     items.add("CanvasNewOval", adding(Ellipse));
     items.add("CanvasNewImage", adding(Image));

@@ -62,6 +62,15 @@ TEST_F(Menus, ACommandGoesToTheFieldThenTheWindowThenTheProgram)
     EXPECT_THAT(log, ElementsAre(u"window0"_s, u"program0"_s));
 }
 
+TEST_F(Menus, TheKeyboardReachesTheFieldsSelectionThroughTheMenuBar)
+{
+    QApplication::clipboard()->clear();
+    field->setSelection(1, 2);
+    for (const Qt::Key key : {Qt::Key_Alt, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return})
+        QTest::keyClick(window.windowHandle(), key);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"ex"_s);
+}
+
 TEST_F(Menus, AShortcutIsMatchedAgainstThePresentState)
 {
     bool canMake = false;
@@ -75,6 +84,15 @@ TEST_F(Menus, AShortcutIsMatchedAgainstThePresentState)
     for (const Qt::Key key : {Qt::Key_M, Qt::Key_1, Qt::Key_2})
         press(key);
     EXPECT_THAT(log, ElementsAre(u"send0"_s, u"make0"_s, u"slot1"_s));
+}
+
+TEST_F(Menus, ShiftIsPartOfAShortcutUnlessItTypesADigit)
+{
+    window.commands().add("Send", {.run = note("send")});
+    window.commands().add("Slot", {.run = note("slot")});
+    for (const Qt::Key key : {Qt::Key_M, Qt::Key_2})
+        QTest::keyClick(window.windowHandle(), key, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_THAT(log, ElementsAre(u"slot1"_s));
 }
 
 TEST_F(Menus, AnArrayFollowsItsListAndDisablesItsMenuWhenEmpty)
