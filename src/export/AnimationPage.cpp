@@ -13,6 +13,7 @@ using namespace ExportTexts;
 
 namespace {
 
+constexpr int kLargeTextSize = 12;
 constexpr int kLongestFrameTime = 255;
 constexpr int kMillisecondsPerUnit = 10;
 constexpr QRgb kCounterColor = qRgb(199, 38, 31);
@@ -39,7 +40,8 @@ AnimationPage::AnimationPage(const Place& place, const QList<QImage>& cells, con
     AnimeWaiteEF->setReadOnly(true);
     AnimeWaiteEF->setAlignment(Qt::AlignRight);
     AnimeSlider->setTracking(false);
-    QFont bold = controls::formFont(12);
+    controls::setTextSize(AnimeWaiteEF, kLargeTextSize);
+    QFont bold = controls::formFont(kLargeTextSize);
     bold.setBold(true);
     AnimeCountEF->setFont(bold);
     controls::setTextColor(AnimeCountEF, kCounterColor);
@@ -85,7 +87,7 @@ void AnimationPage::AnimeTimer_Action()
     if (m_frameShown.isValid() && !m_frameShown.hasExpired(frameTime() * kMillisecondsPerUnit))
         return;
     const int frame = m_nextFrame % cells().size();
-    AnimeCan->setPixmap(QPixmap::fromImage(exporting::GetFitPicture(cells()[frame], AnimeCan->size(), 0, Qt::white)));
+    AnimeCan->setPixmap(exporting::GetFitPicture(cells()[frame], AnimeCan->size(), 0, Qt::white, devicePixelRatio()));
     m_nextFrame = frame + 1;
     AnimeCountEF->setText(u"%1/%2"_s.arg(m_nextFrame).arg(cells().size()));
     m_frameShown.start();

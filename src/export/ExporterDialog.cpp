@@ -8,15 +8,14 @@
 #include <QPushButton>
 #include <QSlider>
 
-std::optional<PictureOptions> ExporterDialog::ask(QWidget* parent, PictureType type, const PictureOptions& options)
+std::optional<PictureOptions> ExporterDialog::ask(QWidget* parent, PictureType type)
 {
-    ExporterDialog dialog(parent, type, options);
+    ExporterDialog dialog(parent, type);
     return dialog.exec() == Accepted ? std::optional(dialog.m_options) : std::nullopt;
 }
 
-ExporterDialog::ExporterDialog(QWidget* parent, PictureType type, const PictureOptions& options)
+ExporterDialog::ExporterDialog(QWidget* parent, PictureType type)
     : Dialog({300, 120}, parent)
-    , m_options(options)
 {
     const PictureTypeInfo& info = platform::pictureTypeInfo(type);
     setWindowTitle(u"%1 オプション"_s.arg(info.name));

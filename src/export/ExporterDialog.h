@@ -10,11 +10,11 @@ class ExporterDialog : public Dialog {
     Q_OBJECT
 
 public:
-    /// Shows the dialog modally, starting from `options`; nothing if the user cancels.
-    static std::optional<PictureOptions> ask(QWidget* parent, PictureType type, const PictureOptions& options = {});
+    /// Shows the dialog modally; nothing if the user cancels.
+    static std::optional<PictureOptions> ask(QWidget* parent, PictureType type);
 
 private:
-    ExporterDialog(QWidget* parent, PictureType type, const PictureOptions& options);
+    ExporterDialog(QWidget* parent, PictureType type);
     void addQuality();
     void addCompression();
 

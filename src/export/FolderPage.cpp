@@ -35,8 +35,8 @@ FolderPage::FolderPage(const Place& place, const QList<QImage>& cells, const Exp
     FileNameLB->setIconSize(kThumbnailSize);
     FileNameLB->setColumnWidth(kThumbnailColumn, 60);
     for (const QImage& cell : cells) {
-        const QImage thumbnail = exporting::GetFitPicture(cell, kThumbnailSize, 0, Qt::white);
-        FileNameLB->addRow({})->setIcon(kThumbnailColumn, QPixmap::fromImage(thumbnail));
+        const QPixmap thumbnail = exporting::GetFitPicture(cell, kThumbnailSize, 0, Qt::white, devicePixelRatio());
+        FileNameLB->addRow({})->setIcon(kThumbnailColumn, thumbnail);
     }
 
     connect(FileNameEF, &QLineEdit::textChanged, this, &FolderPage::SetFileNameListBox);

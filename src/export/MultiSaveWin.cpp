@@ -2,6 +2,7 @@
 
 #include "controls/BevelButton.h"
 #include "controls/Dialogs.h"
+#include "controls/Look.h"
 #include "controls/PagePanel.h"
 #include "export/AnimationPage.h"
 #include "export/ExportTexts.h"
@@ -12,13 +13,16 @@
 #include "helpers/LumoLocalizeModule.h"
 
 #include <QComboBox>
-#include <QDir>
+#include <QFileInfo>
 #include <QRadioButton>
 
 using namespace ExportTexts;
 namespace Lumo = LumoLocalizeModule;
 
 namespace {
+
+constexpr int kTextSize = 10;
+constexpr int kLargeTextSize = 12;
 
 /// The pages, in their order.
 enum SaveType { NumberedFiles, OneSheet, Animation };
@@ -92,6 +96,11 @@ void MultiSaveWin::buildForm(const ExportSettings& settings, const QList<QImage>
     BevelButton* save = form.addBevelButton("SaveQrBB", {305, 359, 80, 40}, Lumo::kCap_Save());
     BevelButton* cancel = form.addBevelButton("BevelButton1", {10, 377, 84, 22}, Lumo::kCap_Cancel());
 
+    controls::setTextSize(&form, kTextSize);
+    for (QRadioButton* button : std::as_const(SaveTypeRB))
+        controls::setTextSize(button, kTextSize);
+    for (QWidget* control : std::initializer_list<QWidget*>{SaveTypeGB, save, cancel})
+        controls::setTextSize(control, kLargeTextSize);
     save->setDefault(true);
     connect(save, &QPushButton::clicked, this, &MultiSaveWin::DoSave);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

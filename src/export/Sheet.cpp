@@ -65,12 +65,13 @@ QList<QImage> cellsOf(const QList<QImage>& symbols, const QColor& background)
     return cells;
 }
 
-QImage GetFitPicture(const QImage& picture, QSize box, int margin, const QColor& background)
+QPixmap GetFitPicture(const QImage& picture, QSize box, int margin, const QColor& background, qreal pixelRatio)
 {
-    if (picture.isNull())
-        return centred({}, box, background);
-    const QSize size = picture.size().scaled(box - QSize(margin, margin), Qt::KeepAspectRatio);
-    return centred(NivUtil::stretched(picture, size.expandedTo({1, 1})), box, background);
+    const QSize size = picture.size().scaled((box - QSize(margin, margin)) * pixelRatio, Qt::KeepAspectRatio);
+    const QImage fitted = picture.isNull() ? picture : NivUtil::stretched(picture, size.expandedTo({1, 1}));
+    QPixmap preview = QPixmap::fromImage(centred(fitted, box * pixelRatio, background));
+    preview.setDevicePixelRatio(pixelRatio);
+    return preview;
 }
 
 } // namespace exporting

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPixmap>
 
 /// Symbols arranged as a grid in one picture. Gaps and margin are in pixels, and not negative.
 struct Sheet {
@@ -25,7 +26,8 @@ namespace exporting {
 /// Each symbol centred on a square of `background` that leaves four pixels around the largest of them.
 QList<QImage> cellsOf(const QList<QImage>& symbols, const QColor& background);
 
-/// A preview: `picture` as large as fits into `box` less `margin`, centred on `background`.
-QImage GetFitPicture(const QImage& picture, QSize box, int margin, const QColor& background);
+/// A preview: `picture` as large as fits into `box` less `margin`, centred on `background`. It is made for a screen
+/// with `pixelRatio` pixels to a point.
+QPixmap GetFitPicture(const QImage& picture, QSize box, int margin, const QColor& background, qreal pixelRatio);
 
 } // namespace exporting

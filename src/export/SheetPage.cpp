@@ -148,8 +148,7 @@ void SheetPage::CalcExportPicSize()
 
 void SheetPage::Update()
 {
-    const QImage preview =
-        exporting::GetFitPicture(sheet().picture(), LayoutCan->size(), kPreviewMargin, kPreviewGround);
-    LayoutCan->setPixmap(QPixmap::fromImage(preview));
+    LayoutCan->setPixmap(exporting::GetFitPicture(sheet().picture(), LayoutCan->size(), kPreviewMargin, kPreviewGround,
+                                                  devicePixelRatio()));
     CalcExportPicSize();
 }

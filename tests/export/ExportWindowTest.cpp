@@ -2,6 +2,7 @@
 #include "engine/QRCodeModule.h"
 #include "export/ExporterDialog.h"
 #include "export/MultiSaveWin.h"
+#include "export/Sheet.h"
 #include "platform/CustomIcon.h"
 #include "support/LayoutFaults.h"
 #include "support/Peers.h"
@@ -24,7 +25,7 @@ constexpr QRgb kBack = 0xFFFFFFCC;
 constexpr int kCell = 25 + 8;
 
 enum FileTypeRow { Tiff, Gif, Jpeg, Png, Psd, Bmp };
-enum SaveType { Folder, Sheet, Animation };
+enum SaveType { Folder, OneSheet, Animation };
 
 QList<QImage> threeSymbols()
 {
@@ -118,7 +119,7 @@ TEST_P(ExportAs, NumberedFilesAreReadByOtherPrograms)
 
 TEST_P(ExportAs, ASheetHasItsCellsOnWhite)
 {
-    settings.mQrExpPrevSaveType = Sheet;
+    settings.mQrExpPrevSaveType = OneSheet;
     settings.mQrExpPrevGyoukan = u"4px"_s;
     settings.mQrExpPrevRetukan = u"-9"_s;
     settings.mQrExpPrevYohaku = u"5.9"_s;
@@ -161,7 +162,7 @@ TEST_F(Export, NamesStayInsideTheFolder)
 
 TEST_F(Export, AChangedNameThatExistsIsAskedAboutAgain)
 {
-    settings.mQrExpPrevSaveType = Sheet;
+    settings.mQrExpPrevSaveType = OneSheet;
     folder.write(u"a~.png"_s, "earlier");
     desktop.paths = {folder.path(u"a〜.png"_s)};
     EXPECT_FALSE(show([](MultiSaveWin* window) { test::click(window, "SaveQrBB"); }));
@@ -179,7 +180,7 @@ TEST_F(Export, OneFileThatCannotBeWrittenFailsTheSave)
 
 TEST_F(Export, AFullDiskOrAHugeSheetIsAFailureThatLeavesNoFile)
 {
-    settings.mQrExpPrevSaveType = Sheet;
+    settings.mQrExpPrevSaveType = OneSheet;
     for (const QString& margin : {u"2000"_s, u"2000000000"_s}) {
         settings.mQrExpPrevYohaku = margin;
         EXPECT_FALSE(save(folder.path(u"huge.png"_s)));
@@ -195,7 +196,7 @@ TEST_F(Export, AFullDiskOrAHugeSheetIsAFailureThatLeavesNoFile)
 
 TEST_F(Export, CancellingTheOptionsKeepsTheWindowForAFolderAndClosesItForASheet)
 {
-    for (const SaveType saveType : {Folder, Sheet}) {
+    for (const SaveType saveType : {Folder, OneSheet}) {
         settings.mQrExpPrevSaveType = saveType;
         desktop.paths = {saveType == Folder ? folder.path() : folder.path(u"a.png"_s)};
         test::whenShown<ExporterDialog>([](ExporterDialog* dialog) { test::click(dialog, "CancelPB"); });
@@ -209,7 +210,7 @@ TEST_F(Export, CancellingTheOptionsKeepsTheWindowForAFolderAndClosesItForASheet)
 
 TEST_F(Export, TheJpegQualityReachesTheFile)
 {
-    settings = {.mQrExpPrevSaveType = Sheet, .mQrExpPrevFType = Jpeg};
+    settings = {.mQrExpPrevSaveType = OneSheet, .mQrExpPrevFType = Jpeg};
     for (const int quality : {10, 100}) {
         desktop.paths = {folder.path(QString::number(quality))};
         test::whenShown<ExporterDialog>([&](ExporterDialog* dialog) {
@@ -250,7 +251,7 @@ TEST_F(Export, ASingleSymbolIsAlwaysASheet)
             EXPECT_FALSE(test::find(window, control)->isEnabled()) << control;
         EXPECT_TRUE(test::find(window, "YohakuEF")->isEnabled());
     });
-    EXPECT_EQ(settings.mQrExpPrevSaveType, Sheet);
+    EXPECT_EQ(settings.mQrExpPrevSaveType, OneSheet);
     EXPECT_EQ(settings.mQrExpPrevFType, Png);
 }
 
@@ -268,6 +269,18 @@ TEST_F(Export, AListWithoutAllItsPicturesLeavesTheSettingsAlone)
     EXPECT_FALSE(MultiSaveWin::StartShow(nullptr, settings, {}, name));
     EXPECT_FALSE(MultiSaveWin::StartShow(nullptr, settings, {symbols[0], QImage()}, name));
     EXPECT_EQ(settings.mQrExpPrevZoom, 99);
+}
+
+TEST(ExportPreview, HasAllThePixelsOfADenseScreen)
+{
+    QImage stripes(100, 50, QImage::Format_RGB32);
+    stripes.fill(Qt::white);
+    for (int x = 0; x < stripes.width(); x += 2)
+        QPainter(&stripes).fillRect(x, 0, 1, stripes.height(), Qt::black);
+
+    const QPixmap preview = exporting::GetFitPicture(stripes, {60, 60}, 10, Qt::gray, 2);
+    EXPECT_EQ(preview.deviceIndependentSize(), QSizeF(60, 60));
+    EXPECT_TRUE(preview.toImage().copy(10, 35, 100, 50) == stripes);
 }
 
 TEST_F(Export, NoPageIsClippedAndThePreviewPlays)
