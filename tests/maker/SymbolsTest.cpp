@@ -246,10 +246,11 @@ TEST_F(Symbols, CopiesComeWithTheSelectedTextOrEnlarged)
     EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasText());
 }
 
-TEST_F(Symbols, TheExportGetsTheSymbolsAndItsZoomStartsTheNextWindow)
+TEST_F(Symbols, TheExportGetsTheSymbolsOfTheLastEditAndItsZoomStartsTheNextWindow)
 {
-    type(window, "FreeEF", u"exported"_s);
+    type(window, "FreeEF", u"earlier"_s);
     awaitMaking();
+    type(window, "FreeEF", u"exported"_s);
     maker::PreferModule::gPref().exportSettings = {.mQrExpPrevSaveType = 1, .mQrExpPrevFType = 1, .mQrExpPrevZoom = 2};
     desktop.paths << folder.path(u"sheet.gif"_s);
     whenShown<MultiSaveWin>([](MultiSaveWin* dialog) { click(dialog, "SaveQrBB"); });

@@ -227,6 +227,7 @@ void CodingWindow::connectParts()
     connect(m_editor, &EditorGroup::edited, this, &CodingWindow::LiveUpdateQR);
     connect(m_settings, &SymbolSettingsForm::edited, this, &CodingWindow::LiveUpdateQR);
     connect(m_result, &ResultView::coloursChanged, this, &CodingWindow::LiveUpdateQR);
+    connect(m_result, &ResultView::symbolsNeeded, this, &CodingWindow::makeSymbolsIfDue);
 
     for (QTimer* timer : {&LiveTimer, &LiveTimer2, &ReadTimer})
         timer->setSingleShot(true);
@@ -278,6 +279,12 @@ void CodingWindow::makeSymbols()
     LiveTimer2.start(kWheelDelay);
 }
 
+void CodingWindow::makeSymbolsIfDue()
+{
+    if (LiveTimer.isActive())
+        makeSymbols();
+}
+
 void CodingWindow::read(const QString& path, Opening opening)
 {
     const std::optional<DocumentState> document = m_file.read(path, opening, state());
@@ -300,8 +307,7 @@ void CodingWindow::read(const QString& path, Opening opening)
 void CodingWindow::save(bool (DocumentFile::*how)(const DocumentState&, const QImage&))
 {
     // The icon is to show the symbols of what is saved.
-    if (LiveTimer.isActive())
-        makeSymbols();
+    makeSymbolsIfDue();
     if (!(m_file.*how)(state(), m_editor->mLiveUpdate() ? m_result->resultPicture() : QImage()))
         return;
     showFile(m_file.path());

@@ -79,6 +79,7 @@ private:
 
     void LiveUpdateQR();
     void makeSymbols();
+    void makeSymbolsIfDue();
 
     void read(const QString& path, Opening opening);
     void save(bool (DocumentFile::*how)(const DocumentState&, const QImage&));

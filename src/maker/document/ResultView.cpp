@@ -71,6 +71,7 @@ const QImage& ResultView::resultPicture() const
 
 void ResultView::ExportQRcode()
 {
+    emit symbolsNeeded();
     MultiSaveWin::StartShow(window(), PreferModule::gPref().exportSettings, resultpic,
                             LumoLocalizeModule::kFileName_Untitled(), mQrOnOffColor[kOffColour]);
 }
@@ -92,8 +93,11 @@ void ResultView::showText(const QString& text, const QColor& colour)
     ResultDataEF->setEnabled(!text.isEmpty());
 }
 
-void ResultView::copy() const
+void ResultView::copy()
 {
+    emit symbolsNeeded();
+    if (!hasSymbols())
+        return;
     auto* data = new QMimeData;
     data->setImageData(QrCan->clipPicture(1, Qt::white));
     data->setText(ResultDataEF->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));

@@ -37,10 +37,12 @@ public:
 
 signals:
     void coloursChanged();
+    /// The symbols are about to be exported or copied: the moment for a making that is due.
+    void symbolsNeeded();
 
 private:
     void showText(const QString& text, const QColor& colour = {});
-    void copy() const;
+    void copy();
     void SetOnOfColor(int index);
 
     QList<QImage> resultpic;
