@@ -156,10 +156,15 @@ void ToolbarInteraction::click(int index)
     ZtToolBarItem* item = m_bar.Item(index);
     if (!item || !item->Enabled())
         return;
-    for (ZtToolBarItem* each : QList(m_bar.Items()))
-        each->LooseFocus();
+    ClearFocusFromItems();
     if (!item->ItemAction())
         emit m_bar.Action(index, item);
+}
+
+void ToolbarInteraction::ClearFocusFromItems()
+{
+    for (ZtToolBarItem* item : QList(m_bar.Items()))
+        item->LooseFocus();
 }
 
 void ToolbarInteraction::ShowModeMenu()

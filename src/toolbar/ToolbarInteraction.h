@@ -65,6 +65,7 @@ private:
     void drag(int x);
     void hover(int index);
     void click(int index);
+    void ClearFocusFromItems();
     void ShowModeMenu();
     void ShowHiddenItemsMenu();
     void chooseFromModeMenu(const QString& text);
