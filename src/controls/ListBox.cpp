@@ -5,7 +5,12 @@
 ListBox::ListBox(const QStringList& headings, QWidget* parent)
     : QTreeWidget(parent)
 {
-    setHeaderLabels(headings);
+    // With a height of its own the heading is not measured, for which Qt would load the bold typeface.
+    constexpr int kHeadingHeight = 20;
+    auto* heading = new QTreeWidgetItem(headings);
+    for (int column = 0; column < headings.size(); ++column)
+        heading->setSizeHint(column, {0, kHeadingHeight});
+    setHeaderItem(heading);
     setHeaderHidden(headings.join(QString()).isEmpty());
     header()->setSectionsMovable(false);
     header()->setMinimumSectionSize(0);

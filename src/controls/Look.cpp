@@ -3,14 +3,35 @@
 #include "platform/Literals.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QMenuBar>
+#include <QProxyStyle>
 
 namespace controls {
+namespace {
+
+class FormStyle : public QProxyStyle {
+public:
+    FormStyle()
+        : QProxyStyle(u"Fusion"_s)
+    {}
+
+    /// Every menu bar asks for the icon of its overflow button, which our windows are too wide ever to show, and
+    /// making that icon loads all of Qt's picture plug-ins.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const bool inMenuBar = qobject_cast<const QMenuBar*>(widget);
+        return inMenuBar && icon == SP_ToolBarHorizontalExtensionButton
+                   ? QIcon()
+                   : QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+} // namespace
 
 void applyLook()
 {
     constexpr int kMenuTextSize = 13;
-    QApplication::setStyle(u"Fusion"_s);
+    QApplication::setStyle(new FormStyle);
     QApplication::setFont(formFont(kMenuTextSize));
 }
 

@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QFileOpenEvent>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QWidget>
+
+#include <future>
 
 namespace {
 
@@ -60,6 +63,8 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
     QApplication::setApplicationVersion(QString::fromLatin1(QR_VERSION));
     QApplication::setDesktopFileName(programName);
     const QApplication application(argc, argv);
+    // Listing the installed fonts is the slowest step of a start, and goes on beside the others.
+    const std::future fonts = std::async(std::launch::async, [] { QFontDatabase::hasFamily({}); });
 
     SingleInstance instance(programName);
     if (instance.handOver(pathArguments()))

@@ -3,6 +3,7 @@
 #include "platform/Literals.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace platform {
@@ -22,7 +23,10 @@ QDir bundleFolder()
 
 QImage bundlePicture(const QString& name)
 {
-    return QImage(picturePath(name), "png");
+    // Left to detect the format, Qt would load every picture plug-in first.
+    QImageReader reader(picturePath(name), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QImage sharpBundlePicture(const QString& name)

@@ -27,7 +27,7 @@ int leadingInteger(QStringView text)
 
 QStringList fields(const QString& text, QStringView separator)
 {
-    return text.isEmpty() ? QStringList() : text.split(separator.toString(), Qt::KeepEmptyParts, Qt::CaseInsensitive);
+    return text.isEmpty() ? QStringList() : text.split(separator.toString());
 }
 
 QString withLineEnds(QString text, const QString& lineEnd)

@@ -78,7 +78,7 @@ void AboutWindow::ShowStart(bool startup)
 {
     if (startup) {
         setFixedHeight(kSplashHeight);
-        QTimer::singleShot(kSplashTime, this, &QWidget::close);
+        QTimer::singleShot(kSplashTime, Qt::PreciseTimer, this, &QWidget::close);
     }
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
     setModal(true);

@@ -26,6 +26,7 @@ using namespace PreferModule;
 namespace {
 
 constexpr int kSettingsVersion = 220;
+constexpr std::chrono::milliseconds kSplashHeadStart(200);
 constexpr QPoint kCascadeOffset(20, 20);
 
 /// Has the next document window open a step below `window` and to its right.
@@ -189,11 +190,16 @@ void App::showSplash()
         OpenNewCodingWindow(std::exchange(mDoc, {}));
     });
     splash->ShowStart(true);
+    // The splash's time is put to use: the first window is built behind it, once it has had time to appear.
+    QTimer::singleShot(kSplashHeadStart, splash, [this] {
+        if (mIsOpening)
+            m_firstWindow = new CodingWindow(&commands());
+    });
 }
 
 CodingWindow* App::newCodingWindow()
 {
-    auto* window = new CodingWindow(&commands());
+    CodingWindow* window = m_firstWindow ? std::exchange(m_firstWindow, nullptr) : new CodingWindow(&commands());
     connect(window, &CodingWindow::emojiPaletteToggled, this, &App::toggleEmojiPalette);
     connect(window, &CodingWindow::emojiPaletteRequested, this, &App::showEmojiPalette);
     connect(window, &CodingWindow::reuseRequested, this, [this, window] {

@@ -54,8 +54,9 @@ private:
     void toggleEmojiPalette();
 
     bool mIsOpening = false;
-    QString mDoc;              ///< The last document that was handed over during the splash.
-    QList<RecentCopy> gRecent; ///< As the menu last listed them.
+    QString mDoc;                          ///< The last document that was handed over during the splash.
+    QList<RecentCopy> gRecent;             ///< As the menu last listed them.
+    CodingWindow* m_firstWindow = nullptr; ///< Built, but not yet shown, while the splash is.
     QPointer<EmoWin> m_emojiPalette;
     bool m_quitting = false;
 };
