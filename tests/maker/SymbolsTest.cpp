@@ -67,6 +67,13 @@ TEST_F(Symbols, FreeTextIsShownInShiftJisWithTheEmojiOfEveryCarrier)
     EXPECT_TRUE(waitUntil([this] { return !find(window, "LiveUpdateCA")->isVisible(); }));
 }
 
+TEST_F(Symbols, TheResultFieldShowsEveryEmojiAsOneGetaMark)
+{
+    type(window, "FreeEF", u"d[(d)E63E] v[(v)E001][(v)E03C] a[(a)E481]"_s);
+    awaitMaking();
+    EXPECT_EQ(textOf("ResultDataEF"), u"d〓 v〓〓 a〓"_s);
+}
+
 TEST_F(Symbols, AnAddressFollowsItsCarrierAndTheMixLayoutOfThePreferences)
 {
     clickToolbar(u"Address"_s);

@@ -6,6 +6,9 @@
 #include "mobile/ZivoriContentClass.h"
 #include "mobile/ZivoriMailClass.h"
 #include "mobile/ZivoriPageClass.h"
+#include "platform/Literals.h"
+
+#include <QRegularExpression>
 
 namespace maker {
 namespace {
@@ -90,9 +93,15 @@ Result<Payload> payloadOf(const DocumentState& state, const ContentFile& file, M
 
 QString readableText(QByteArrayView bytes)
 {
-    QString text = NivUtil::NivSJisToUTF8(bytes);
+    constexpr QChar kGetaMark = u'〓';
+    // An emoji of vodafone is an escape sequence; those of the other carriers become private-use characters.
+    static const QRegularExpression vodafoneEmoji(uR"(\x1B\$[EFGOPQ].\x0F)"_s);
+
+    QString text = NivUtil::NivSJisToUTF8(bytes).replace(vodafoneEmoji, kGetaMark);
     for (QChar& character : text) {
-        if (character.category() == QChar::Other_Control && !character.isSpace())
+        if (character.category() == QChar::Other_PrivateUse)
+            character = kGetaMark;
+        else if (character.category() == QChar::Other_Control && !character.isSpace())
             character = u'.';
     }
     return text;
