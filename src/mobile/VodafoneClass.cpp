@@ -127,7 +127,9 @@ QString VodafoneClass::getText(qsizetype index) const
         return ZivoriQRCodeUtilities::QrSJisToUTF8(item.data, false);
     if (item.isPicture())
         return {};
-    return platform::niv_HexDumpOption(item.data, kBytesPerGroup, kGroupsPerLine, "", "", " ", "-", "%#05d", ".");
+    // No payload holds a longer item, and the dump of a large file would take minutes and gigabytes to show.
+    const QByteArray shown = item.data.left(kMaxItemSize);
+    return platform::niv_HexDumpOption(shown, kBytesPerGroup, kGroupsPerLine, "", "", " ", "-", "%#05d", ".");
 }
 
 QString VodafoneClass::getTextFont(qsizetype index) const

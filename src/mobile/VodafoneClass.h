@@ -59,6 +59,7 @@ struct VodafoneClass {
     void Remove(qsizetype index);
 
     /// The text of a text item, nothing for a picture, and a hex dump (with CR between its lines) for all others.
+    /// The dump ends with the last byte that a payload could hold.
     QString getText(qsizetype index) const;
 
     /// "Courier" for a hex dump, else "System".

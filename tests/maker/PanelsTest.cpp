@@ -322,9 +322,10 @@ TEST_F(VodafonePage, ShowingAnItemNeverRewritesIt)
     EXPECT_EQ(saved(), document);
 }
 
-TEST_F(VodafonePage, AnItemTooLongForItsLengthFieldFailsTheMaking)
+TEST_F(VodafonePage, AnItemTooLongForItsLengthFieldFailsTheMakingAndIsDumpedOnlyThatFar)
 {
-    addFile(4, u"large"_s, QByteArray(65536 + 3, 'x'));
+    addFile(4, u"large"_s, QByteArray(2 * 65536 + 3, 'x'));
+    EXPECT_EQ(textOf("VfEdit").trimmed().section(u'\n', -1), u"65528: 7878 7878 7878 78-- :xxxxxxx-"_s);
     EXPECT_TRUE(copiedPicture().isNull());
     EXPECT_EQ(textOf("ResultDataEF"), u"It failed in the QR code making..."_s);
 }
