@@ -97,7 +97,7 @@ void ResultView::copy()
 {
     emit symbolsNeeded();
     if (!hasSymbols())
-        return;
+        return controls::beep();
     auto* data = new QMimeData;
     data->setImageData(QrCan->clipPicture(1, Qt::white));
     data->setText(ResultDataEF->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
