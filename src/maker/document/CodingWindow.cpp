@@ -184,7 +184,7 @@ void CodingWindow::InitToolbar()
         {Separator},
         {DynamicSpace},
         {Button, kTb_Emoji(), u"SystemFavourites"_s, [this] { emit emojiPaletteToggled(); }},
-        {Button, kTb_AbSearch(), u"AddressbookSearchPic"_s, [this] { showAddressBookNotice(this); }},
+        {Button, kTb_AbSearch(), u"AddressbookSearchPic"_s, [this] { DoAddressSearch(this); }},
         {Separator},
         {Button, kTb_ExpQr(), u"QRGlyphwell"_s, [this] { m_result->ExportQRcode(); }},
     };

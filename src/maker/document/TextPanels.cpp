@@ -51,7 +51,7 @@ AddressPanel::AddressPanel(const Place& place)
 
     auto* add =
         addBevelButton("AbAddBB", {254, 420, 116, 28, Follow::Corner}, kCap_AddToAddressbook(), u"addToAddressBook"_s);
-    connect(add, &QPushButton::clicked, this, [this] { showAddressBookNotice(this); });
+    connect(add, &QPushButton::clicked, this, [this] { DoAddressSearch(this); });
 }
 
 AddressContent AddressPanel::content() const
@@ -137,7 +137,7 @@ void MailPanel::DoSendMail() const
     sendMail({MailAddressEF->text(), MailSubjectEF->text(), MailBodyEF->text()});
 }
 
-void showAddressBookNotice(QWidget* parent)
+void DoAddressSearch(QWidget* parent)
 {
     controls::beep();
     controls::showMessage(parent, u"このバージョンでは、まだアドレスブックに関連する機能を対応させられていません。"_s);

@@ -76,6 +76,6 @@ private:
 };
 
 /// The answer to every command that would need the desktop's address book.
-void showAddressBookNotice(QWidget* parent);
+void DoAddressSearch(QWidget* parent);
 
 } // namespace maker

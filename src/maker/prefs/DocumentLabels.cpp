@@ -41,7 +41,7 @@ QString markOf(const DocumentHead& head)
     return kCarrierMarks.value(int(fixedCarrierOf(type).value_or(Carrier(head.carrier))));
 }
 
-QString laterLabel(const DocumentHead& head)
+QString ReadMyDataForMenuVer2(const DocumentHead& head)
 {
     return composed(kKinds.value(head.editType), markOf(head), head.summary).remove(u',');
 }
@@ -73,7 +73,7 @@ QString labelOfDocument(QByteArray bytes)
     if (!document)
         return kErrorLabel;
     const DocumentHead& head = document->head;
-    return shortened(head.version == kJoinedFieldsVersion ? versionOneLabel(head) : laterLabel(head));
+    return shortened(head.version == kJoinedFieldsVersion ? versionOneLabel(head) : ReadMyDataForMenuVer2(head));
 }
 
 QString ReadMyDataForMenu(const QString& path)

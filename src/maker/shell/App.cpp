@@ -175,9 +175,9 @@ void App::addPresetCommands()
 void App::addToolCommands()
 {
     commands().add("WindowEmojiWin",
-                   {.run = [this] { toggleEmojiPalette(); },
+                   {.run = [this] { DoEmoji(); },
                     .text = [] { return gShowEmoWin ? kMenu_Tool_EmojiTrayClose() : kMenu_Tool_EmojiTrayOpen(); }});
-    commands().add("WindowAbWin", {.run = [] { showAddressBookNotice(QApplication::activeWindow()); }});
+    commands().add("WindowAbWin", {.run = [] { DoAddressSearch(QApplication::activeWindow()); }});
     commands().add("AppleAbout", {.run = [] { (new AboutWindow(QApplication::activeWindow()))->ShowStart(false); }});
 }
 
@@ -200,7 +200,7 @@ void App::showSplash()
 CodingWindow* App::newCodingWindow()
 {
     CodingWindow* window = m_firstWindow ? std::exchange(m_firstWindow, nullptr) : new CodingWindow(&commands());
-    connect(window, &CodingWindow::emojiPaletteToggled, this, &App::toggleEmojiPalette);
+    connect(window, &CodingWindow::emojiPaletteToggled, this, &App::DoEmoji);
     connect(window, &CodingWindow::emojiPaletteRequested, this, &App::showEmojiPalette);
     connect(window, &CodingWindow::reuseRequested, this, [this, window] {
         cascadeFrom(window);
@@ -234,7 +234,7 @@ void App::showEmojiPalette()
     m_emojiPalette->show();
 }
 
-void App::toggleEmojiPalette()
+void App::DoEmoji()
 {
     if (m_emojiPalette)
         m_emojiPalette->close();

@@ -51,7 +51,7 @@ private:
     QStringList CreateRecentMenuItem();
 
     void showEmojiPalette();
-    void toggleEmojiPalette();
+    void DoEmoji();
 
     bool mIsOpening = false;
     QString mDoc;                          ///< The last document that was handed over during the splash.
