@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QMimeData>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -66,6 +67,19 @@ TEST_F(DecodeWindow, ShowsASingleSymbolWithItsInformation)
     EXPECT_EQ(shown.join(u'|'), u"表示|3 (29pixel)|Q|5|2|Kanji"_s);
     EXPECT_TRUE(visible("SymbolST"));
     EXPECT_EQ(well(), platform::scaledSharply(symbol, {200, 200}));
+}
+
+TEST_F(DecodeWindow, TakesWhatIsDroppedOnItsTextFieldButNoText)
+{
+    QWidget* field = test::find<QAbstractScrollArea>(window, "EditField1")->viewport();
+    EXPECT_TRUE(test::dropPicture(field, symbolOf("picture")));
+    EXPECT_EQ(text("EditField1"), u"picture"_s);
+    EXPECT_TRUE(test::dropFiles(field, {pictureFile(u"a.png"_s, symbolOf("file"))}));
+    EXPECT_EQ(text("EditField1"), u"file"_s);
+
+    QMimeData words;
+    words.setText(u"words"_s);
+    EXPECT_FALSE(test::drop(window, words));
 }
 
 TEST_F(DecodeWindow, TheSampleShowsOnlyInAWindowThatGotNoPicture)

@@ -1,5 +1,13 @@
 #include "reader/payload/KeyedText.h"
 
+#include "helpers/TextConversions.h"
+#include "platform/Text.h"
+
+QString QRCodeModule::ChengeReturnCode(QStringView text)
+{
+    return platform::withLineEnds(text.toString(), NivUtil::gCrLf);
+}
+
 namespace reader::keyed {
 namespace {
 
@@ -44,9 +52,9 @@ QStringView beforeUnescaped(QStringView text, QChar end)
     return text.first(index);
 }
 
-QStringView firstLine(QStringView text)
+QString firstLine(QStringView text)
 {
-    return before(before(text, u"\r"), u"\n");
+    return before(QRCodeModule::ChengeReturnCode(text), NivUtil::gCrLf).toString();
 }
 
 QString unescaped(QStringView text)

@@ -3,6 +3,13 @@
 #include <QList>
 #include <QString>
 
+namespace QRCodeModule {
+
+/// The text with CR LF as its only line end.
+QString ChengeReturnCode(QStringView text);
+
+} // namespace QRCodeModule
+
 // Cutting values out of a payload's text by their keys, such as "TEL:". Keys match anywhere and in any letter case,
 // and the views that come back lie within the text that was given.
 namespace reader::keyed {
@@ -25,7 +32,7 @@ QStringView before(QStringView text, QStringView end);
 QStringView beforeUnescaped(QStringView text, QChar end);
 
 /// The text before the first CR or LF.
-QStringView firstLine(QStringView text);
+QString firstLine(QStringView text);
 
 /// The text with "¥¥", "¥:", "¥;" and "¥," turned into the character that each stands for.
 QString unescaped(QStringView text);

@@ -47,7 +47,7 @@ QStringList plainValues(QStringView text, QStringView key)
 
 QString lineValue(QStringView text, QStringView key)
 {
-    return firstLine(field(text, key)).toString();
+    return firstLine(field(text, key));
 }
 
 /// The lines "TEL1:" to "TEL3:", say, without the empty ones.
@@ -174,8 +174,8 @@ std::optional<ZivoriMailClass> CheckMailInfoVodafone(QStringView text)
     if (!contains(text, u"MAILTO:"))
         return std::nullopt;
     return ZivoriMailClass{
-        .Address = firstLine(escapedValue(text, u"MAILTO:")).toString(),
-        .Subject = firstLine(escapedValue(text, u"SUBJECT:")).toString(),
+        .Address = firstLine(escapedValue(text, u"MAILTO:")),
+        .Subject = firstLine(escapedValue(text, u"SUBJECT:")),
         .body = escapedValue(text, u"BODY:"),
         .career = Carrier::Vodafone,
     };
