@@ -2,8 +2,6 @@
 
 #include "platform/Encoding.h"
 
-#include <QStringList>
-
 // Escaping and encoding of the text in payloads.
 namespace ZivoriQRCodeUtilities {
 

@@ -37,7 +37,10 @@ struct Cell {
         count += other.count;
         std::ranges::transform(sum, other.sum, sum.begin(), std::plus());
     }
-    int mean(int channel) const { return static_cast<int>(sum[channel] / count); }
+
+    /// With its fraction: on a large page a small picture moves the mean by less than 1.
+    double mean(int channel) const { return double(sum[channel]) / double(count); }
+    QRgb colour() const { return qRgb(qRound(mean(0)), qRound(mean(1)), qRound(mean(2))); }
 };
 
 /// Neighbouring cells that become one palette entry.
@@ -48,10 +51,10 @@ struct Box {
         for (const Cell& cell : cells)
             total.add(cell);
         for (int channel = 0; channel < 3; ++channel) {
-            qint64 error = 0;
+            double error = 0;
             for (const Cell& cell : cells) {
-                const int distance = cell.mean(channel) - total.mean(channel);
-                error += cell.count * distance * distance;
+                const double distance = cell.mean(channel) - total.mean(channel);
+                error += double(cell.count) * distance * distance;
             }
             if (error > spread) {
                 spread = error;
@@ -62,11 +65,11 @@ struct Box {
 
     std::span<Cell> cells;
     Cell total;
-    qint64 spread = 0; ///< The squared error along the widest channel; 0 for a single cell.
+    double spread = 0; ///< The squared error along the widest channel; 0 for a single cell.
     int widestChannel = 0;
 };
 
-std::vector<Cell> usedCells(const QImage& picture)
+std::vector<Cell> histogramOf(const QImage& picture)
 {
     std::vector<Cell> cells(kCellCount);
     for (int y = 0; y < picture.height(); ++y) {
@@ -75,14 +78,13 @@ std::vector<Cell> usedCells(const QImage& picture)
             cells[cellIndex(colour)].add({1, {colour[0], colour[1], colour[2]}});
         }
     }
-    std::erase_if(cells, [](const Cell& cell) { return cell.count == 0; });
     return cells;
 }
 
 /// Cuts the box with the largest error in two at its mean, again and again.
-QList<QRgb> choosePalette(const QImage& picture)
+QList<QRgb> choosePalette(std::vector<Cell> cells)
 {
-    std::vector<Cell> cells = usedCells(picture);
+    std::erase_if(cells, [](const Cell& cell) { return cell.count == 0; });
     std::vector<Box> boxes{Box(cells)};
     while (boxes.size() < kPaletteSize) {
         Box& worst = *std::ranges::max_element(boxes, {}, &Box::spread);
@@ -98,7 +100,7 @@ QList<QRgb> choosePalette(const QImage& picture)
 
     QList<QRgb> palette;
     for (const Box& box : boxes)
-        palette << qRgb(box.total.mean(0), box.total.mean(1), box.total.mean(2));
+        palette << box.total.colour();
     return palette;
 }
 
@@ -111,10 +113,19 @@ int closestEntry(const QList<QRgb>& palette, const Channels& colour)
     return std::ranges::min_element(palette, {}, distance) - palette.begin();
 }
 
-/// Floyd-Steinberg error diffusion.
-void dither(const QImage& picture, const QList<QRgb>& palette, QImage& indexed)
+/// The palette entry for each cell: the closest to its pixels, so that a plain ground stays plain. -1 if it has none.
+std::vector<int> entriesOf(const std::vector<Cell>& histogram, const QList<QRgb>& palette)
 {
-    std::vector<int> entryOfCell(kCellCount, -1);
+    std::vector<int> entries(histogram.size());
+    std::ranges::transform(histogram, entries.begin(), [&palette](const Cell& cell) {
+        return cell.count == 0 ? -1 : closestEntry(palette, channelsOf(cell.colour()));
+    });
+    return entries;
+}
+
+/// Floyd-Steinberg error diffusion.
+void dither(const QImage& picture, const QList<QRgb>& palette, std::vector<int> entryOfCell, QImage& indexed)
+{
     // Errors in sixteenths, with a spare column at either end.
     std::vector<Channels> thisRow(picture.width() + 2), nextRow(picture.width() + 2);
     for (int y = 0; y < picture.height(); ++y) {
@@ -176,8 +187,9 @@ QImage withPalette(const QImage& picture)
 
     QList<QRgb> palette = indexExactly(flat, indexed);
     if (palette.isEmpty()) {
-        palette = choosePalette(flat);
-        dither(flat, palette, indexed);
+        const std::vector<Cell> histogram = histogramOf(flat);
+        palette = choosePalette(histogram);
+        dither(flat, palette, entriesOf(histogram, palette), indexed);
     }
     palette.resize(kPaletteSize, qRgb(0, 0, 0));
     indexed.setColorTable(palette);

@@ -7,6 +7,7 @@
 #include "support/Scratch.h"
 #include "support/Test.h"
 
+#include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
 
@@ -185,6 +186,20 @@ TEST(Gif, ManyColoursAreDitheredToAFittingPalette)
         return picture.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
     EXPECT_LT(distance(fromAfar(written), fromAfar(gradient())), 1);
+}
+
+TEST(Gif, ASmallColourfulPictureOnALargePageKeepsItsColoursAndThePageItsWhite)
+{
+    const QImage inset = gradient().scaled(24, 24);
+    QImage page = newPicture({600, 600});
+    QPainter(&page).drawImage(0, 0, inset);
+    // Two pixels of a smoothed edge: the first is nearer to the second than to white.
+    page.setPixel(24, 0, qRgb(248, 248, 248));
+    page.setPixel(24, 1, qRgb(246, 246, 246));
+
+    const QImage written = asImageMagickReads(encodeGif(page)).value(0);
+    EXPECT_LT(distance(written.copy(inset.rect()), inset), 6);
+    EXPECT_EQ(written.copy(100, 100, 500, 500), newPicture({500, 500}));
 }
 
 TEST(Psd, FilesOfAnotherWriterAreReadInTheirColourModes)

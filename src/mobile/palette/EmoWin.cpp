@@ -9,9 +9,10 @@
 #include "platform/Literals.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
-#include <limits>
+#include <utility>
 
 namespace {
 
@@ -25,12 +26,17 @@ struct Position {
 };
 
 /// Window systems count in 16 bits.
-bool isCoordinate(qint32 value, int least = std::numeric_limits<qint16>::min())
+bool isCoordinate(qint32 value)
 {
-    return value >= least && value <= std::numeric_limits<qint16>::max();
+    return std::in_range<qint16>(value);
 }
 
-/// The user cannot resize the palette, so one that is too small for its controls would stay so for good.
+/// The user cannot resize the palette, so one too small for its controls or too large for the desktop would stay so.
+bool isPossibleSize(QSize size)
+{
+    return size == size.boundedTo(QGuiApplication::primaryScreen()->virtualSize()).expandedTo(kSize);
+}
+
 std::optional<Position> parsePosition(QByteArrayView bytes, int pageCount)
 {
     ByteReader reader(bytes);
@@ -40,8 +46,8 @@ std::optional<Position> parsePosition(QByteArrayView bytes, int pageCount)
     const qint32 width = reader.readInt32();
     const qint32 height = reader.readInt32();
     const qint32 page = reader.readInt32();
-    const bool possible = isCoordinate(left) && isCoordinate(top) && isCoordinate(width, kSize.width())
-                          && isCoordinate(height, kSize.height()) && page >= 0 && page < pageCount;
+    const bool possible =
+        isCoordinate(left) && isCoordinate(top) && isPossibleSize({width, height}) && page >= 0 && page < pageCount;
     if (!reader.ok() || format != kPositionFormat || !possible)
         return std::nullopt;
     return Position{{left, top, width, height}, page};
@@ -86,10 +92,15 @@ void EmoWin::closeEvent(QCloseEvent*)
 void EmoWin::addCarrier(Carrier carrier, const QString& caption)
 {
     const int index = qToUnderlying(carrier);
-    auto* page = CareerPP->addPage<CarrierPage>(carrier);
+    CareerPP->addPage<CarrierPage>(carrier);
     auto* button =
         content()->addBevelButton(controls::memberName("CareerBB", index), {30 + 80 * index, 6, 80, 22}, caption);
-    connect(button, &BevelButton::clicked, this, [this, page] { CareerPP->setCurrentWidget(page); });
+    connect(button, &BevelButton::clicked, this, [this, index] { CareerBB_Action(index); });
+}
+
+void EmoWin::CareerBB_Action(int index)
+{
+    CareerPP->setCurrentIndex(index);
 }
 
 /// Not every window manager keeps a tool window above all of its program's windows. Staying on top does, but must not

@@ -26,6 +26,7 @@ protected:
 
 private:
     void addCarrier(Carrier carrier, const QString& caption);
+    void CareerBB_Action(int index);
     void floatAbove(const QWindow* focusWindow);
     void ReadWindowPos();
     void WriteWindowPos() const;
