@@ -14,12 +14,10 @@ DrawCancelWindow::DrawCancelWindow(QWidget* parent)
     setWindowTitle(u"保存しますか？"_s);
     Panel* form = content();
     form->setFont(controls::formFont(12));
-    QFont bold;
-    bold.setBold(true);
 
     form->addPicture("Canvas1", {58, 52, 32, 32}, u"SystemCaution"_s);
-    form->addParagraph("StaticText1", {97, 10, 330, 32}, u"閉じる前に、この書類の変更内容を保存しますか？"_s)
-        ->setFont(bold);
+    controls::bold(
+        form->addParagraph("StaticText1", {97, 10, 330, 32}, u"閉じる前に、この書類の変更内容を保存しますか？"_s));
     form->addParagraph("StaticText2", {110, 44, 291, 32}, u"保存しないと、変更内容は失われます。"_s);
     addAnswer("PushButton1", {324, 101, 90, 24}, u"保存"_s, Answer::Save)->setDefault(true);
     addAnswer("PushButton2", {215, 101, 90, 24}, u"キャンセル"_s, Answer::Cancel);

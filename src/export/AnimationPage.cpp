@@ -41,9 +41,7 @@ AnimationPage::AnimationPage(const Place& place, const QList<QImage>& cells, con
     AnimeWaiteEF->setAlignment(Qt::AlignRight);
     AnimeSlider->setTracking(false);
     controls::setTextSize(AnimeWaiteEF, kLargeTextSize);
-    QFont bold = controls::formFont(kLargeTextSize);
-    bold.setBold(true);
-    AnimeCountEF->setFont(bold);
+    controls::bold(AnimeCountEF, kLargeTextSize);
     controls::setTextColor(AnimeCountEF, kCounterColor);
 
     connect(AnimeSlider, &QSlider::valueChanged, this, &AnimationPage::AnimeSlider_ValueChanged);

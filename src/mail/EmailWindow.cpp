@@ -34,10 +34,7 @@ EmailWindow::EmailWindow(Variant variant)
     SendPB = content()->add<QProgressBar>("SendPB", {13, 12, 182, 22});
     SendPB->setRange(0, 0);
     SendPB->setTextVisible(false);
-    StatusST = content()->addParagraph("StatusST", kStatusPlace);
-    QFont bold = controls::formFont(10);
-    bold.setBold(true);
-    StatusST->setFont(bold);
+    StatusST = controls::bold(content()->addParagraph("StatusST", kStatusPlace), 10);
     showStatus(u"送信準備..."_s);
 
     connect(cancel, &BevelButton::clicked, this, &EmailWindow::reject);

@@ -1,6 +1,7 @@
 #include "toolbar/ZtToolbarSupportCustomizeWindow.h"
 
 #include "controls/ListBox.h"
+#include "controls/Look.h"
 #include "platform/Literals.h"
 #include "toolbar/ZtToolBarItem.h"
 #include "toolbar/ZtToolbar.h"
@@ -58,15 +59,6 @@ QStringList modeNames()
     return names;
 }
 
-template <typename Control>
-Control* bold(Control* control)
-{
-    QFont font = control->font();
-    font.setBold(true);
-    control->setFont(font);
-    return control;
-}
-
 } // namespace
 
 ZtToolbarSupportCustomizeWindow::ZtToolbarSupportCustomizeWindow(ZtToolbar& bar)
@@ -94,12 +86,12 @@ void ZtToolbarSupportCustomizeWindow::buildForm()
 {
     const ToolbarMode mode = m_bar.Mode() == ToolbarMode::NotDrawn ? m_bar.LastMode() : m_bar.Mode();
     Panel& form = *content();
-    bold(form.addLabel("StaticText1", {9, 11, 477, 20}, u"Customize Toolbar  :"_s));
+    controls::bold(form.addLabel("StaticText1", {9, 11, 477, 20}, u"Customize Toolbar  :"_s));
     HiddenToolList = form.addListBox("HiddenToolList", {21, 37, 215, 230}, {QString()});
     AddButton = form.addPushButton("AddButton", {244, 119, 72, 20}, u">>"_s);
     RemoveButton = form.addPushButton("RemoveButton", {244, 148, 72, 20}, u"<<"_s);
-    UpPb = bold(form.addPushButton("UpPb", {244, 188, 72, 20}, u"Up"_s));
-    DwPb = bold(form.addPushButton("DwPb", {244, 220, 72, 20}, u"Down"_s));
+    UpPb = controls::bold(form.addPushButton("UpPb", {244, 188, 72, 20}, u"Up"_s));
+    DwPb = controls::bold(form.addPushButton("DwPb", {244, 220, 72, 20}, u"Down"_s));
     ToolList = form.add<DraggableList>("ToolList", {323, 35, 215, 230}, [this](int row) { moveSelectedRowTo(row); });
     form.addLabel("StaticText2", {138, 290, 123, 20}, u"Display Mode :"_s, Qt::AlignRight);
     ModePopup = form.addPopup("ModePopup", {273, 289, 165, 20}, modeNames(), int(mode));

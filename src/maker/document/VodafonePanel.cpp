@@ -3,6 +3,7 @@
 #include "controls/BevelButton.h"
 #include "controls/Dialogs.h"
 #include "controls/EditFields.h"
+#include "controls/Look.h"
 #include "helpers/LumoLocalizeModule.h"
 #include "helpers/TextConversions.h"
 #include "maker/document/Choices.h"
@@ -132,11 +133,8 @@ void VodafonePanel::addListButtons()
     VfLbDelBB = addBevelButton("VfLbDelBB", {21, 433, 60, 22, Follow::Bottom}, u"削除"_s);
     m_upButton = addBevelButton("VfLbUpDwBB0", {85, 433, 22, 22, Follow::Bottom}, u"↑"_s);
     m_downButton = addBevelButton("VfLbUpDwBB1", {107, 433, 22, 22, Follow::Bottom}, u"↓"_s);
-    QFont arrowFont;
-    arrowFont.setPixelSize(12);
-    arrowFont.setBold(true);
-    m_upButton->setFont(arrowFont);
-    m_downButton->setFont(arrowFont);
+    for (BevelButton* arrow : {m_upButton, m_downButton})
+        controls::bold(arrow, 12);
 
     auto* add = addBevelButton("VfAddBB", {315, 433, 60, 22, Follow::Corner}, u"追加"_s);
     QStringList names;

@@ -18,30 +18,23 @@ constexpr int kSplashHeight = 275;
 constexpr auto kSplashTime = 2s;
 constexpr QColor kVersionColour(0x80, 0, 0);
 
-QLabel* bold(QLabel* label)
-{
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 void addIdentity(Panel* form)
 {
     form->addPicture("Canvas1", {14, 14, 128, 128}, u"IconPic"_s);
-    controls::setTextSize(bold(form->addLabel("StaticText1", {160, 19, 160, 20}, u"QRGlyphwell"_s)), 15);
+    controls::bold(form->addLabel("StaticText1", {160, 19, 160, 20}, u"QRGlyphwell"_s), 15);
     form->addLabel("StaticText2", {160, 40, 240, 20}, u"(QR code maker)"_s);
-    controls::setTextColor(bold(form->addLabel("VerST", {325, 20, 90, 20}, QGuiApplication::applicationVersion())),
-                           kVersionColour);
+    controls::setTextColor(
+        controls::bold(form->addLabel("VerST", {325, 20, 90, 20}, QGuiApplication::applicationVersion())),
+        kVersionColour);
     form->addParagraph("StaticText12", {160, 64, 240, 36}, u"「QRコード」は株式会社デンソーウェーブの登録商標です"_s);
 }
 
 void addCredits(Panel* form)
 {
-    bold(form->addLabel("StaticText3", {25, 154, 100, 20}, u"Credits:"_s));
+    controls::bold(form->addLabel("StaticText3", {25, 154, 100, 20}, u"Credits:"_s));
     form->addLabel("StaticText4", {38, 172, 367, 20}, u"Symbols as defined by ISO/IEC 18004"_s);
     form->addLabel("StaticText5", {38, 191, 367, 20}, u"QRGlyphwell is one of the Nivaro Utilities"_s);
-    bold(form->addLabel("StaticText10", {25, 215, 200, 20}, u"Special Thanks:"_s));
+    controls::bold(form->addLabel("StaticText10", {25, 215, 200, 20}, u"Special Thanks:"_s));
     form->addParagraph("StaticText11", {38, 235, 367, 40},
                        u"To the makers of Qt, libcurl, giflib and the Noto fonts,\n"
                        "and to everyone who has told us what to improve."_s);
@@ -49,7 +42,7 @@ void addCredits(Panel* form)
 
 void addSupport(Panel* form)
 {
-    bold(form->addLabel("StaticText6", {25, 285, 70, 20}, u"サポート:"_s));
+    controls::bold(form->addLabel("StaticText6", {25, 285, 70, 20}, u"サポート:"_s));
     form->addPicture("Canvas2", {100, 285, 37, 37}, u"Adrs"_s);
     form->addLabel("StaticText7", {142, 303, 40, 20}, u"Mail"_s);
     form->addPicture("Canvas3", {185, 285, 37, 37}, u"bkm"_s);

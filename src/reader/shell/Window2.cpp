@@ -12,14 +12,6 @@ namespace {
 
 constexpr QColor kVersionColour(160, 31, 31);
 
-QLabel* bold(QLabel* label, int size)
-{
-    QFont font = controls::formFont(size);
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 Window2::Window2(QWidget* parent)
@@ -37,10 +29,10 @@ Window2::Window2(QWidget* parent)
     Panel* form = content();
     controls::setTextColor(form, Qt::black);
     form->addPicture("Canvas1", {10, 10, 128, 128}, u"Scanmooricon"_s);
-    bold(form->addLabel("StaticText1", {144, 10, 201, 29}, u"Scanmoor"_s), 22);
+    controls::bold(form->addLabel("StaticText1", {144, 10, 201, 29}, u"Scanmoor"_s), 22);
     controls::setTextColor(form->addLabel("StaticText2", {272, 32, 100, 20}, version), kVersionColour);
-    bold(form->addParagraph("StaticText4", {159, 60, 215, 60}, purpose), 12);
-    bold(form->addLabel("StaticText3", {137, 128, 220, 66}, maker, Qt::AlignHCenter), 10);
+    controls::bold(form->addParagraph("StaticText4", {159, 60, 215, 60}, purpose), 12);
+    controls::bold(form->addLabel("StaticText3", {137, 128, 220, 66}, maker, Qt::AlignHCenter), 10);
     form->addLabel("StaticText5", {12, 197, 357, 20}, trademark);
 }
 
