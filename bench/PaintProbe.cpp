@@ -1,5 +1,5 @@
 // Preloaded into a program that is being measured. It prints a line when the window of the class PROBED_WINDOW has been
-// painted.
+// painted on the screen.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -21,8 +21,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window()->inherits(m_probed.constData())) {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        const QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (window->isVisible() && window->inherits(m_probed.constData())) {
             // Queued, so that it happens after all the window's controls have been painted and shown.
             QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
             qApp->removeEventFilter(this);

@@ -192,8 +192,10 @@ void App::showSplash()
     splash->ShowStart(true);
     // The splash's time is put to use: the first window is built behind it, once it has had time to appear.
     QTimer::singleShot(kSplashHeadStart, splash, [this] {
-        if (mIsOpening)
-            m_firstWindow = new CodingWindow(&commands());
+        if (!mIsOpening)
+            return;
+        m_firstWindow = new CodingWindow(&commands());
+        m_firstWindow->grab(); // Painting it once fills the glyph caches.
     });
 }
 
