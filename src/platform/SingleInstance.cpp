@@ -7,7 +7,9 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -56,19 +58,20 @@ bool adopt(QFile& owner, int descriptor)
 SingleInstance::SingleInstance(const QString& programName)
     : m_address(addressOf(programName))
     , m_lock(m_address + u".lock"_s)
-{
-    m_lock.setStaleLockTime(0);
-}
+{}
 
 bool SingleInstance::handOver(const QStringList& paths)
 {
-    // The lock's holder may be just starting and not listen yet, or just ending and not any more.
+    if (!m_lock.open(QIODevice::Append))
+        return false;
+    // The lock ends with its holder, who may be just starting and not listen yet, or just ending and not any more.
     const QDeadlineTimer deadline(kPatienceMilliseconds);
-    for (int wait = 0; !m_lock.tryLock(wait); wait = kRetryMilliseconds) {
+    while (flock(m_lock.handle(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || deadline.hasExpired())
+            return false;
         if (send(paths))
             return true;
-        if (m_lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
+        QThread::msleep(kRetryMilliseconds);
     }
     listen();
     return false;

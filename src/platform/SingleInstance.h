@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QStringList>
 
@@ -25,7 +24,7 @@ private:
     void receive();
 
     QString m_address;
-    QLockFile m_lock;
+    QFile m_lock;
     QFile m_listener;
     QSocketNotifier m_knock{QSocketNotifier::Read};
 };
