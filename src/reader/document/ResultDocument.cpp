@@ -2,6 +2,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/QRCodeModule.h"
+#include "mobile/StartUp.h"
 #include "platform/Literals.h"
 
 #include <QFileInfo>
@@ -28,7 +29,7 @@ void ResultDocument::setSource(const QString& file)
 
 Result<> ResultDocument::decode(const QImage& picture)
 {
-    QRCodeModule::InitEngine();
+    QRCodeModule::InitForQrcode();
     QRCodeModule::gQr->Decode(picture);
     const QRCodeDataClass record = QRCodeModule::gQr->GetResult();
     if (!record.errMsg.isEmpty())
