@@ -31,6 +31,11 @@ QColor tint(const QWidget& widget, int alpha)
 constexpr int kFrameAlpha = 44;
 constexpr int kFillAlpha = 7;
 
+class RunOnLabel : public QLabel {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawText(rect(), Qt::TextWrapAnywhere, text()); }
+};
+
 class Separator : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override
@@ -76,6 +81,11 @@ QLabel* Panel::addParagraph(QAnyStringView name, const Place& place, const QStri
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     return label;
+}
+
+QLabel* Panel::addRunOnText(QAnyStringView name, const Place& place)
+{
+    return add<RunOnLabel>(name, place);
 }
 
 QLabel* Panel::addPicture(QAnyStringView name, const Place& place, const QString& picture)

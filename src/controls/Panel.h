@@ -57,6 +57,8 @@ public:
                      Qt::Alignment alignment = Qt::AlignLeft);
     /// Plain text that wraps, from the top.
     QLabel* addParagraph(QAnyStringView name, const Place& place, const QString& text = {});
+    /// Plain text that wraps at any letter, for a long list without blanks.
+    QLabel* addRunOnText(QAnyStringView name, const Place& place);
     /// A bundle picture, scaled down to its place if it is larger.
     QLabel* addPicture(QAnyStringView name, const Place& place, const QString& picture);
 

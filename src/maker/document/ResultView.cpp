@@ -11,18 +11,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
-#include <QPainter>
 
 namespace maker {
 namespace {
 
 constexpr QColor kFailureColour(0xDD, 0, 0);
-
-/// The list of modes has no blanks at which an ordinary label could wrap it.
-class CaptionLabel : public QLabel {
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawText(rect(), Qt::TextWrapAnywhere, text()); }
-};
 
 /// The last zoom of the export window.
 int startingZoom()
@@ -37,7 +30,7 @@ ResultView::ResultView()
     : GroupBox({405, 185, 220, 324, Follow::Right | Follow::Height})
     , QrCan(add<FitCanClass>("QrCan", {410, 191, 210, 185}))
     , ResultDataEF(addTextArea("ResultDataEF", {415, 378, 200, 64}))
-    , ResultST(add<CaptionLabel>("ResultST", {415, 443, 200, 64, Follow::Bottom}))
+    , ResultST(addRunOnText("ResultST", {415, 443, 200, 64, Follow::Bottom}))
 {
     QrCan->mExpZoom = startingZoom();
     controls::setTextSize(ResultDataEF, 10);

@@ -5,18 +5,8 @@
 #include "reader/document/QRCodeStackClass.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace reader {
-namespace {
-
-/// A symbol's mode letters make one long word, which a plain label would not break.
-class LetterWrappingLabel : public QLabel {
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawText(rect(), Qt::TextWrapAnywhere, text()); }
-};
-
-} // namespace
 
 SymbolInfoPage::SymbolInfoPage(const Place& place)
     : Panel(place)
@@ -30,7 +20,7 @@ SymbolInfoPage::SymbolInfoPage(const Place& place)
     addLabel("StaticText4", {4, 380, 86, 20}, u"文字数:"_s, Qt::AlignRight);
     DataLengthST = addLabel("DataLengthST", {95, 380, 120, 20});
     addLabel("StaticText3", {4, 400, 86, 20}, u"モード:"_s, Qt::AlignRight);
-    ModeST = add<LetterWrappingLabel>("ModeST", {95, 402, 128, 64, Follow::Height});
+    ModeST = addRunOnText("ModeST", {95, 402, 128, 64, Follow::Height});
 }
 
 void SymbolInfoPage::describe(const QRCodeStackClass& stack)
