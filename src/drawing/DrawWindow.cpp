@@ -73,13 +73,15 @@ bool DrawWindow::closeAllForQuit()
     return true;
 }
 
-void DrawWindow::MyDataRead(const QString& file)
+bool DrawWindow::MyDataRead(const QString& file)
 {
     const std::optional<QString> path = file.isEmpty() ? controls::askOpenFile(this, {drawingFileType()}) : file;
     if (!path)
-        return;
-    if (const Result<> opened = m_document.open(*path); !opened)
+        return false;
+    const Result<> opened = m_document.open(*path);
+    if (!opened)
         controls::showOpenFailure(this, *path, opened.reason());
+    return bool(opened);
 }
 
 bool DrawWindow::MyDataWrite()

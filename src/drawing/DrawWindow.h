@@ -31,8 +31,8 @@ public:
 
     const DrawingDocument& document() const { return m_document; }
 
-    /// Replaces the drawing, without a question, by that of a file; asks for one if none is given.
-    void MyDataRead(const QString& file = {});
+    /// Replaces the drawing, without a question, by that of a file; asks for one if none is given. True if it was read.
+    bool MyDataRead(const QString& file = {});
 
     /// Saves the drawing, and asks for a file if it has none. True if it was saved.
     bool MyDataWrite();

@@ -1,3 +1,5 @@
+#include "drawing/DrawWindow.h"
+#include "drawing/model/DrawingFormat.h"
 #include "maker/MakerFixture.h"
 #include "maker/prefs/PreferModule.h"
 #include "maker/shell/AboutWindow.h"
@@ -89,6 +91,18 @@ TEST_F(Shell, TheNextWindowStartsWhereTheLastOneLeftOff)
     EXPECT_EQ(window->focusWidget(), find(window, "MailAddressEF"));
     EXPECT_TRUE(isEnabled("MakeQRcodeBB") && find(window, "KisyuPM")->isVisible());
     EXPECT_FALSE(window->isWindowModified());
+}
+
+TEST_F(Shell, ADrawingGetsAWindowOnlyIfItCanBeRead)
+{
+    const QByteArray whole = drawing::serializeDrawing({});
+    app.Event_OpenDocument(folder.write(u"cut.nsd"_s, whole.chopped(1)));
+    EXPECT_THAT(desktop.messages, SizeIs(1));
+    EXPECT_THAT(shownWindows<drawing::DrawWindow>(), IsEmpty());
+
+    app.Event_OpenDocument(folder.write(u"whole.nsd"_s, whole));
+    ASSERT_THAT(drawing::DrawWindow::gDWL(), SizeIs(1));
+    EXPECT_EQ(drawing::DrawWindow::gDWL()[0]->title(), u"whole.nsd"_s);
 }
 
 TEST_F(Shell, NewWindowsCascadeAndOnlyReuseHandsOnTheContent)

@@ -36,6 +36,14 @@ void cascadeFrom(const CodingWindow* window)
         window->WriteWindowPos(kCascadeOffset);
 }
 
+/// A file that cannot be read leaves no window behind. It is not closed, since that would ask about saving.
+void openDrawing(const QString& path, const Commands* programCommands)
+{
+    auto* window = new drawing::DrawWindow(programCommands);
+    if (!window->MyDataRead(path))
+        delete window;
+}
+
 void showPreferences()
 {
     auto* window = new PreferWindow(QApplication::activeWindow());
@@ -126,7 +134,7 @@ void App::DoFileOpen(const QString& path)
     if (FileTypes::isOfKind(path, FileTypes::pMyData))
         OpenDocCodingWindow(path);
     else if (FileTypes::isOfKind(path, FileTypes::pNivaroSimpleDraw))
-        (new drawing::DrawWindow(&commands()))->MyDataRead(path);
+        openDrawing(path, &commands());
 }
 
 /// The windows close in no fixed order, and each document window has to store that the palette was open.
