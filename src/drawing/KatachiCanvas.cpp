@@ -74,7 +74,7 @@ void KatachiCanvas::mousePressEvent(QMouseEvent* event)
         return;
     setFocus();
     setDown(true);
-    m_draggedOut = false;
+    mDrag = false;
     m_pointer = event->pos();
 
     const Katachi* selected = m_document.FocusObj();
@@ -85,14 +85,14 @@ void KatachiCanvas::mousePressEvent(QMouseEvent* event)
 
 void KatachiCanvas::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_down)
+    if (!mDown)
         return;
     if (rect().contains(event->pos())) {
         dragTarget(m_corner, event->pos() - std::exchange(m_pointer, event->pos()));
         return;
     }
     setDown(false);
-    m_draggedOut = true;
+    mDrag = true;
     controls::dragPicture(this, MakeResultPicture());
 }
 
@@ -127,7 +127,7 @@ const QImage& KatachiCanvas::offscreen()
 
 void KatachiCanvas::setDown(bool down)
 {
-    m_down = down;
+    mDown = down;
     m_document.holdCheck(down);
 }
 

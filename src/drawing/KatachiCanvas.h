@@ -26,7 +26,7 @@ public:
     QImage MakeResultPicture();
 
     /// Whether a drop might be the canvas's own drawing: from a drag out of it until the next press.
-    bool refusesDrops() const { return m_down || m_draggedOut; }
+    bool refusesDrops() const { return mDown || mDrag; }
 
 protected:
     bool event(QEvent* event) override;
@@ -46,8 +46,8 @@ private:
     std::optional<QImage> m_offscreen; ///< Nothing while it is out of date.
     QPoint m_pointer;
     Kado m_corner = Kado::None;
-    bool m_down = false;
-    bool m_draggedOut = false;
+    bool mDown = false;
+    bool mDrag = false; ///< The latest press has dragged the drawing out.
 };
 
 } // namespace drawing

@@ -34,10 +34,10 @@ DrawingDocument::DrawingDocument(const QDir& workFolder, QObject* parent)
     : QObject(parent)
     , m_workFolder(workFolder)
 {
-    m_checkTimer.setObjectName(u"CheckTimer"_s);
-    m_checkTimer.setSingleShot(true);
-    m_checkTimer.setInterval(kCheckDelay);
-    connect(&m_checkTimer, &QTimer::timeout, this, &DrawingDocument::CheckTimer_Action);
+    CheckTimer.setObjectName(u"CheckTimer"_s);
+    CheckTimer.setSingleShot(true);
+    CheckTimer.setInterval(kCheckDelay);
+    connect(&CheckTimer, &QTimer::timeout, this, &DrawingDocument::CheckTimer_Action);
 }
 
 const Katachi* DrawingDocument::FocusObj() const
@@ -125,8 +125,8 @@ Result<> DrawingDocument::open(const QString& file)
         return parsed.failure();
 
     m_file = file;
-    m_fileData = m_snapshot = *parsed;
-    m_undoData.reset();
+    mFileData = mModifyData = *parsed;
+    mUndoData.reset();
     replace(*parsed);
     setModified(false);
     return {};
@@ -137,7 +137,7 @@ Result<> DrawingDocument::save(const QString& file)
     Result<> written = platform::writeFile(file, serializeDrawing(m_drawing), drawingFileType());
     if (written) {
         m_file = file;
-        m_fileData = m_drawing;
+        mFileData = m_drawing;
         setModified(false);
     }
     return written;
@@ -145,27 +145,27 @@ Result<> DrawingDocument::save(const QString& file)
 
 void DrawingDocument::armCheck()
 {
-    m_checkTimer.start();
+    CheckTimer.start();
 }
 
 void DrawingDocument::finishCheck()
 {
-    if (m_checkTimer.isActive())
+    if (CheckTimer.isActive())
         check();
 }
 
 bool DrawingDocument::canUndo() const
 {
-    return m_undoData || (m_snapshot && *m_snapshot != m_drawing);
+    return mUndoData || (mModifyData && *mModifyData != m_drawing);
 }
 
 void DrawingDocument::undo()
 {
     finishCheck();
     SentakuOFF();
-    if (!m_undoData)
+    if (!mUndoData)
         return;
-    replace(*m_undoData);
+    replace(*mUndoData);
     check();
 }
 
@@ -193,9 +193,9 @@ void DrawingDocument::CheckTimer_Action()
 
 void DrawingDocument::check()
 {
-    m_checkTimer.stop();
-    if (m_snapshot != m_drawing) {
-        m_undoData = std::exchange(m_snapshot, m_drawing);
+    CheckTimer.stop();
+    if (mModifyData != m_drawing) {
+        mUndoData = std::exchange(mModifyData, m_drawing);
         writeSnapshot();
     }
     setModified(needsSaving());
@@ -204,11 +204,10 @@ void DrawingDocument::check()
 /// Nothing depends on this file, so a failure is let pass. Its name is this document's once the file exists.
 void DrawingDocument::writeSnapshot()
 {
-    const QString file = QFileInfo::exists(m_snapshotFile)
-                             ? m_snapshotFile
-                             : unusedPathIn(m_workFolder, drawingFileType().Extensions.first());
+    const QString file =
+        QFileInfo::exists(mModifyFile) ? mModifyFile : unusedPathIn(m_workFolder, drawingFileType().Extensions.first());
     if (platform::writeFile(file, serializeDrawing(m_drawing)))
-        m_snapshotFile = file;
+        mModifyFile = file;
 }
 
 void DrawingDocument::setModified(bool modified)

@@ -47,7 +47,7 @@ public:
     /// The file that was last opened or saved; empty while there is none.
     const QString& mFile() const { return m_file; }
     /// Whether the file, if there is one, differs from the drawing as it is now. This does not wait for a check.
-    bool needsSaving() const { return m_fileData != m_drawing; }
+    bool needsSaving() const { return mFileData != m_drawing; }
     /// After a failure, neither has changed anything.
     Result<> open(const QString& file);
     Result<> save(const QString& file);
@@ -91,15 +91,15 @@ private:
     int m_target = 0;
 
     QString m_file;
-    std::optional<Drawing> m_fileData;
-    std::optional<Drawing> m_snapshot;
-    std::optional<Drawing> m_undoData;
+    std::optional<Drawing> mFileData;   ///< What the file holds.
+    std::optional<Drawing> mModifyData; ///< The latest snapshot.
+    std::optional<Drawing> mUndoData;   ///< The snapshot before it.
     bool m_modified = false;
 
-    QTimer m_checkTimer{this};
+    QTimer CheckTimer{this};
     bool m_checkHeld = false;
     QDir m_workFolder;
-    QString m_snapshotFile;
+    QString mModifyFile; ///< Where the latest snapshot was written.
 };
 
 } // namespace drawing
