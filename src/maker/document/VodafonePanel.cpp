@@ -162,14 +162,9 @@ void VodafonePanel::SetVfData()
     const int row = VfLb->selectedRow();
     const VodafoneClass& vf = VfLb->vf;
 
-    QFont font;
-    if (const QString family = vf.getTextFont(row); family != u"System") {
-        font.setFamily(family);
-        font.setStyleHint(QFont::Monospace);
-    }
     // Showing is no edit: bytes that make no text would not survive the way back from the editor.
     const QSignalBlocker blocker(VfEdit);
-    VfEdit->setFont(font);
+    controls::setTextFont(VfEdit, vf.getTextFont(row));
     VfEdit->setText(vf.getText(row));
     VfCan->setPixmap(QPixmap::fromImage(vf.getPic(row)));
     VfEdit->setVisible(row >= 0 && vf.EditVisible(row));
