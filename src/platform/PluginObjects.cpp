@@ -74,12 +74,12 @@ uint32_t fontEncoding(const char* fontName)
     return japanese ? kJapaneseScript : kRomanScript;
 }
 
-bool fileSpec(const NivFolderItem* item, NivFileSpec* spec)
+bool fileSpec(const NivFolderItem* item, NivFileSpec* location)
 {
     const QByteArray& path = item->path.content();
-    if (path.size() >= std::ssize(spec->path))
+    if (path.size() >= std::ssize(location->path))
         return false;
-    *std::ranges::copy(path, spec->path).out = '\0';
+    *std::ranges::copy(path, location->path).out = '\0';
     return true;
 }
 

@@ -17,10 +17,10 @@ int64_t fgetsize(std::FILE* file)
 
 FileReference::FileReference(const NivFolderItem* item)
 {
-    NivFileSpec spec{};
+    NivFileSpec location{};
     std::error_code error;
-    if (item && host::GetFileSpec(item, &spec) && std::filesystem::is_regular_file(spec.path, error))
-        m_file.reset(std::fopen(spec.path, "rb"));
+    if (item && host::GetFileSpec(item, &location) && std::filesystem::is_regular_file(location.path, error))
+        m_file.reset(std::fopen(location.path, "rb"));
     m_size = fgetsize(m_file.get());
 }
 

@@ -72,7 +72,7 @@ typedef uint32_t NivGetStringEncoding(const NivString* string);
 typedef void NivSetStringEncoding(NivString* string, uint32_t encoding);
 typedef NivString* NivConvertString(const NivString* string, uint32_t encoding);
 typedef uint32_t NivGetFontEncoding(const char* fontName);
-typedef bool NivGetFileSpec(const NivFolderItem* item, NivFileSpec* spec);
+typedef bool NivGetFileSpec(const NivFolderItem* item, NivFileSpec* location);
 typedef const NivString* NivGetItemPath(const NivFolderItem* item); /* The item keeps the string. */
 typedef NivMemoryBlock* NivNewMemoryBlock(int32_t size);
 typedef char* NivGetMemoryBlockData(NivMemoryBlock* block);
