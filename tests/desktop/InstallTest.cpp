@@ -9,7 +9,10 @@ namespace {
 struct Installed : OnADesktop {
     void SetUp() override
     {
-        const QStringList arguments = {u"--install"_s, QString::fromUtf8(BUILD_FOLDER), u"--prefix"_s, prefix.path()};
+        // Naming the one component leaves the manifest of a real installation, which root may own, alone.
+        const QStringList arguments = {u"--install"_s,   QString::fromUtf8(BUILD_FOLDER),
+                                       u"--prefix"_s,    prefix.path(),
+                                       u"--component"_s, u"Unspecified"_s};
         QProcess cmake;
         cmake.start(u"cmake"_s, arguments);
         ASSERT_TRUE(cmake.waitForFinished() && cmake.exitCode() == 0) << cmake.readAllStandardError().toStdString();
