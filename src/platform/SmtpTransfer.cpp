@@ -12,9 +12,16 @@
 namespace {
 
 constexpr qsizetype kCodeSize = 3;
+constexpr int kReadyCode = 220;
 constexpr int kClosingCode = 221; // The reply to QUIT, which also follows an error.
+constexpr int kOkCode = 250;
 constexpr int kFirstErrorCode = 400;
 constexpr qsizetype kMostReplyLines = 20;
+
+QString cannotEncrypt()
+{
+    return u"SMTPサーバーとの通信を暗号化できません"_s;
+}
 
 QString reasonFor(CURLcode code, const CurlLibrary& curl)
 {
@@ -31,7 +38,7 @@ QString reasonFor(CURLcode code, const CurlLibrary& curl)
     case CURLE_PEER_FAILED_VERIFICATION:
         return u"SMTPサーバーの証明書を確認できません"_s;
     case CURLE_SSL_CONNECT_ERROR:
-        return u"SMTPサーバーとの通信を暗号化できません"_s;
+        return cannotEncrypt();
     case CURLE_LOGIN_DENIED:
         return u"SMTPサーバーにログインできません"_s;
     default:
@@ -149,22 +156,43 @@ void SmtpTransfer::installCallbacks(const CurlLibrary& curl, void* handle)
 bool SmtpTransfer::takeReplyLine(QByteArrayView line)
 {
     const QString text = QString::fromUtf8(line);
+    const int code = text.left(kCodeSize).toInt();
+    const QString words = text.mid(kCodeSize + 1).trimmed();
     if (m_replyLines.size() < kMostReplyLines)
-        m_replyLines << text.mid(kCodeSize + 1).trimmed();
+        m_replyLines << words;
+    const bool offersTls = code == kOkCode && words.compare(u"STARTTLS", Qt::CaseInsensitive) == 0;
+    if (offersTls && logsIn() && m_startTls == StartTls::NotOffered)
+        m_startTls = StartTls::Offered;
     if (text.mid(kCodeSize, 1) == u'-')
         return true;
 
     const QString reply = std::exchange(m_replyLines, {}).join(u' ');
-    const int code = text.left(kCodeSize).toInt();
     if (code >= kFirstErrorCode) {
         m_refusal = reply;
-        // After a refused STARTTLS, libcurl would send the login in the clear.
+        // libcurl would look for another way to log in, be it in the clear.
         return !logsIn();
+    }
+    if (!followStartTls(code)) {
+        m_refusal = cannotEncrypt();
+        return false;
     }
     if (code != kClosingCode)
         m_refusal.clear();
     if (!std::exchange(m_greeted, true))
         post(&SmtpTransfer::greeted, reply);
+    return true;
+}
+
+/// Takes the code of a whole reply. False if STARTTLS was on offer and the server does not then agree to it, after
+/// which libcurl would send the login in the clear.
+bool SmtpTransfer::followStartTls(int code)
+{
+    if (m_startTls == StartTls::Offered)
+        m_startTls = StartTls::Requested;
+    else if (m_startTls == StartTls::Requested && code == kReadyCode)
+        m_startTls = StartTls::Agreed;
+    else if (m_startTls == StartTls::Requested)
+        return false;
     return true;
 }
 

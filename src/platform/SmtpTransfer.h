@@ -39,11 +39,14 @@ protected:
     void run() override;
 
 private:
+    enum class StartTls { NotOffered, Offered, Requested, Agreed };
+
     void describeSession(const CurlLibrary& curl, void* handle) const;
     void installCallbacks(const CurlLibrary& curl, void* handle);
     bool logsIn() const { return !m_request.userName.isEmpty(); }
 
     bool takeReplyLine(QByteArrayView line);
+    bool followStartTls(int code);
     qsizetype giveData(char* buffer, qsizetype room);
     bool adoptSocket(int socket);
     int closeSocket(int socket);
@@ -55,7 +58,8 @@ private:
 
     // For the session's thread alone
     QStringList m_replyLines;
-    QString m_refusal; ///< The latest reply, if that was an error.
+    QString m_refusal; ///< Why the latest reply was a failure, if it was.
+    StartTls m_startTls = StartTls::NotOffered;
     bool m_greeted = false;
     qsizetype m_bytesSent = 0;
 

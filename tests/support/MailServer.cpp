@@ -13,7 +13,7 @@ namespace {
 
 QString nameOf(MailServer::Security security)
 {
-    return QStringList{u"none"_s, u"trusted"_s, u"untrusted"_s, u"wrong-host"_s, u"refused"_s}.at(
+    return QStringList{u"none"_s, u"trusted"_s, u"untrusted"_s, u"wrong-host"_s, u"refused"_s, u"ignored"_s}.at(
         qToUnderlying(security));
 }
 

@@ -97,6 +97,8 @@ class Session(SMTP):
     async def smtp_STARTTLS(self, argument):
         if SECURITY == "refused":
             await self.push("454 TLS is out of order")
+        elif SECURITY == "ignored":
+            await self.push("250 OK")
         else:
             await super().smtp_STARTTLS(argument)
 
