@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <QString>
+
+#include <functional>
+
+// The program writes some files by itself: settings, window places, previous data, recent copies. None of them is
+// the only copy of work, so a failure never stops what the user is doing, but it is told, once a run: a folder that
+// cannot be written fails every such write, and one message says all there is to say.
+namespace NivUtil {
+
+/// Shows one failed write; the program sets it once it can show messages.
+using AutomaticWriteReporter = std::function<void(const QString& path, const QString& reason)>;
+void setAutomaticWriteReporter(AutomaticWriteReporter reporter);
+
+/// Hands the first failure of the run to the reporter, and drops the rest. Returns `written` unchanged.
+const Result<>& reportAutomaticWrite(const QString& path, const Result<>& written);
+
+} // namespace NivUtil
