@@ -6,9 +6,23 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace test {
 namespace {
+
+/// From the top of a window's client area, upwards.
+constexpr int kTitleBarMiddle = 10;
+
+/// Long enough for a slow program to answer a key, short enough to press it again within a test's patience.
+bool waitBriefly(const std::function<bool()>& condition)
+{
+    constexpr int kMilliseconds = 3000;
+    return QTest::qWaitFor(condition, kMilliseconds);
+}
 
 QString moveTo(QPoint point)
 {
@@ -39,8 +53,30 @@ void Person::awaitEnd(QProcess& program)
 
 void Person::await(const QString& title)
 {
+    require(u"the window "_s + title, [&] { return inFront(title); });
+}
+
+bool Person::inFront(const QString& title)
+{
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(title));
-    require(u"the window "_s + title, [&] { return xdotool(u"getwindowfocus getwindowname"_s).contains(pattern); });
+    return xdotool(u"getwindowfocus getwindowname"_s).contains(pattern);
+}
+
+bool Person::popupIsOpen()
+{
+    // Popups are the only windows of a program that stay children of the root: the window manager takes the others
+    // into its frames, which have no class. Tooltips come and go as they please, so they do not count.
+    const QStringList windows =
+        xdotool(u"search --onlyvisible --maxdepth 1 --class ."_s).split(u'\n', Qt::SkipEmptyParts);
+    return std::ranges::any_of(windows, [&](const QString& window) {
+        return !m_desktop.run(u"xprop"_s, {u"-id"_s, window, u"_NET_WM_WINDOW_TYPE"_s}).contains("TOOLTIP");
+    });
+}
+
+QString Person::fieldText()
+{
+    press(u"ctrl+a ctrl+c"_s);
+    return QString::fromUtf8(m_desktop.run(u"xclip"_s, {u"-out"_s, u"-selection"_s, u"clipboard"_s}));
 }
 
 void Person::bringToFront(const QString& title)
@@ -104,23 +140,37 @@ void Person::drag(QPoint from, QPoint to)
 void Person::chooseFromMenu(QPoint title, int item)
 {
     click(title);
+    require(u"the menu"_s, [&] { return popupIsOpen(); });
     press(u"Down "_s.repeated(item + 1) + u"Return"_s);
+    require(u"the menu's close"_s, [&] { return !popupIsOpen(); });
 }
 
 void Person::choosePath(const QString& path)
 {
-    await(u"Open|Save As|Find Directory"_s);
+    const QString dialog = u"Open|Save As|Find Directory"_s;
+    await(dialog);
     press(u"ctrl+a"_s);
     type(path);
+    require(u"the path "_s + path, [&] { return fieldText() == path; });
+    // A click on the title bar closes the completer's list, if it is open, and does nothing else.
+    const QRect place = windowPlace();
+    xdotool(moveTo({place.center().x(), place.top() - kTitleBarMiddle}) + u"click 1"_s);
+    require(u"the closed completions"_s, [&] { return !popupIsOpen(); });
     press(u"Return"_s);
+    require(u"the dialog's close"_s, [&] {
+        if (!waitBriefly([&] { return !inFront(dialog); })) {
+            std::fprintf(stderr, "The dialog did not answer Return; pressing it again\n");
+            press(u"Return"_s);
+        }
+        return !inFront(dialog);
+    });
 }
 
 void Person::awaitText(QPoint field, const QString& text)
 {
     require(u"the text "_s + text, [&] {
         click(field);
-        press(u"ctrl+a ctrl+c"_s);
-        return m_desktop.run(u"xclip"_s, {u"-out"_s, u"-selection"_s, u"clipboard"_s}) == text.toUtf8();
+        return fieldText() == text;
     });
 }
 

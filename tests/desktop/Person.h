@@ -40,10 +40,18 @@ public:
     /// Between two points of the screen.
     void drag(QPoint from, QPoint to);
 
+    /// Whether the front window has that title.
+    bool inFront(const QString& title);
+    /// Whether a menu, a list of completions or another popup is open.
+    bool popupIsOpen();
+    /// What the focused field holds, copied from it.
+    QString fieldText();
+
     /// Opens a menu of the menu bar at `title`, and chooses the enabled item with that index.
     void chooseFromMenu(QPoint title, int item);
 
-    /// Waits for a file dialog, and confirms `path` in it.
+    /// Waits for a file dialog, types `path` and waits until the field holds it, then confirms it and waits until the
+    /// dialog has gone.
     void choosePath(const QString& path);
 
     /// Waits until copying everything from the field at that point gives `text`.
