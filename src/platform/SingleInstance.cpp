@@ -60,6 +60,12 @@ SingleInstance::SingleInstance(const QString& programName)
     , m_lock(m_address + u".lock"_s)
 {}
 
+SingleInstance::~SingleInstance()
+{
+    if (m_listener.isOpen())
+        QFile::remove(m_address);
+}
+
 bool SingleInstance::handOver(const QStringList& paths)
 {
     if (!m_lock.open(QIODevice::Append))

@@ -10,6 +10,9 @@ class SingleInstance : public QObject {
 
 public:
     explicit SingleInstance(const QString& programName);
+    /// The process that listened takes its socket away, while it still holds the lock that lets it do so alone.
+    ~SingleInstance() override;
+    Q_DISABLE_COPY_MOVE(SingleInstance)
 
     /// True if the program runs already and has taken `paths`. Otherwise this process is the one that runs, and from
     /// now on hears of later starts.

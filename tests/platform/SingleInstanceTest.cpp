@@ -3,7 +3,9 @@
 #include "support/Test.h"
 #include "support/Ui.h"
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 TEST(SingleInstance, ASecondStartHandsItsFilesToTheFirstOfTheSameProgramAndSettings)
 {
@@ -19,4 +21,18 @@ TEST(SingleInstance, ASecondStartHandsItsFilesToTheFirstOfTheSameProgramAndSetti
     EXPECT_FALSE(SingleInstance(u"Reader"_s).handOver(paths));
     qputenv("XDG_CONFIG_HOME", qgetenv("XDG_CONFIG_HOME") + "/other");
     EXPECT_FALSE(SingleInstance(u"Maker"_s).handOver(paths));
+}
+
+TEST(SingleInstance, TheProgramThatListenedLeavesNoSocketBehind)
+{
+    const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    const auto sockets = [&] { return runtime.entryList({u"Ending-*"_s}, QDir::System); };
+    {
+        SingleInstance first(u"Ending"_s);
+        ASSERT_FALSE(first.handOver({}));
+        ASSERT_EQ(sockets().size(), 1);
+        EXPECT_TRUE(SingleInstance(u"Ending"_s).handOver({}));
+        EXPECT_EQ(sockets().size(), 1) << "a later start took the socket away";
+    }
+    EXPECT_TRUE(sockets().isEmpty());
 }
