@@ -6,17 +6,21 @@ using namespace landmarks;
 
 namespace {
 
+void install(const QString& prefix, const QString& destination = {})
+{
+    // Naming the one component leaves the manifest of a real installation, which root may own, alone.
+    const QStringList arguments = {
+        u"--install"_s, QString::fromUtf8(BUILD_FOLDER), u"--prefix"_s, prefix, u"--component"_s, u"Unspecified"_s};
+    QProcess cmake;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DESTDIR"_s, destination);
+    cmake.setProcessEnvironment(environment);
+    cmake.start(u"cmake"_s, arguments);
+    ASSERT_TRUE(cmake.waitForFinished() && cmake.exitCode() == 0) << cmake.readAllStandardError().toStdString();
+}
+
 struct Installed : OnADesktop {
-    void SetUp() override
-    {
-        // Naming the one component leaves the manifest of a real installation, which root may own, alone.
-        const QStringList arguments = {u"--install"_s,   QString::fromUtf8(BUILD_FOLDER),
-                                       u"--prefix"_s,    prefix.path(),
-                                       u"--component"_s, u"Unspecified"_s};
-        QProcess cmake;
-        cmake.start(u"cmake"_s, arguments);
-        ASSERT_TRUE(cmake.waitForFinished() && cmake.exitCode() == 0) << cmake.readAllStandardError().toStdString();
-    }
+    void SetUp() override { install(prefix.path()); }
 
     test::ScratchFolder prefix;
 };
@@ -63,4 +67,18 @@ TEST_F(Installed, OurFileTypesLeaveQtResourceFilesAlone)
     EXPECT_EQ(typeOf(u"a.nsd"_s, test::hex("00000010 00000000")), u"application/x-qrglyphwell-drawing"_s);
     EXPECT_EQ(typeOf(u"b.qrc"_s, "<!DOCTYPE RCC>\n<RCC version=\"1.0\"/>"), u"application/xml"_s);
     EXPECT_EQ(typeOf(u"c.qrc"_s, "<RCC>\n</RCC>"), u"application/xml"_s);
+}
+
+TEST_F(Installed, TheDesktopKnowsTheFileTypesAtOnceButAPackagesFilesAreLeftToItsTriggers)
+{
+    const QStringList caches = {u"share/mime/application/x-qrglyphwell-document.xml"_s,
+                                u"share/applications/mimeinfo.cache"_s};
+    for (const QString& cache : caches)
+        EXPECT_TRUE(QFile::exists(prefix.path(cache))) << cache.toStdString();
+
+    test::ScratchFolder staging;
+    install(u"/usr"_s, staging.path());
+    EXPECT_TRUE(QFile::exists(staging.path(u"usr/share/mime/packages/qrglyphwell.xml"_s)));
+    for (const QString& cache : caches)
+        EXPECT_FALSE(QFile::exists(staging.path(u"usr/"_s + cache))) << cache.toStdString();
 }
