@@ -187,7 +187,7 @@ std::optional<QString> MultiSaveWin::askFile()
 {
     const FileType type = platform::declaredType(fileType());
     const QString proposal = exporting::writtenName(fname, fileType()) + type.Extensions.first();
-    const std::optional<QString> chosen = controls::askSaveFile(this, type, proposal);
+    std::optional<QString> chosen = controls::askSaveFile(this, type, proposal);
     if (!chosen)
         return std::nullopt;
 

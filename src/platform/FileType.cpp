@@ -50,7 +50,7 @@ const FileType* fileTypeOf(const QString& path, const QList<FileType>& types)
 
 Result<> writeFile(const QString& path, QByteArrayView bytes, const FileType& type)
 {
-    const Result<> written = writeFile(path, bytes);
+    Result<> written = writeFile(path, bytes);
     if (written && isCode(type.MacType))
         setTypeCode(path, type.MacType);
     if (written && isCode(type.MacCreator))

@@ -46,7 +46,7 @@ QImage flattened(const QImage& picture)
 QImage scaledSharply(const QImage& picture, QSize size)
 {
     // Not QImage::scaled: its fixed-point steps drift, so that the modules of a wide symbol differ by a pixel.
-    const QImage source = flattened(picture);
+    QImage source = flattened(picture);
     if (source.isNull() || source.size() == size)
         return source;
     QImage target = newPicture(size);

@@ -159,7 +159,9 @@ void Person::choosePath(const QString& path)
     press(u"Return"_s);
     require(u"the dialog's close"_s, [&] {
         if (!waitBriefly([&] { return !inFront(dialog); })) {
-            std::fprintf(stderr, "The dialog did not answer Return; pressing it again\n");
+            const QString evidence = saveScreenshot(u"unanswered"_s);
+            std::fprintf(stderr, "The dialog did not answer Return (the screen is in %s); pressing it again\n",
+                         qPrintable(evidence));
             press(u"Return"_s);
         }
         return !inFront(dialog);
@@ -190,12 +192,19 @@ QImage Person::screenshot()
     return QImage::fromData(m_desktop.run(u"import"_s, u"-silent -window root -depth 8 ppm:-"_s.split(u' ')));
 }
 
+QString Person::saveScreenshot(const QString& moment)
+{
+    const QString path =
+        QDir().absoluteFilePath(u"screen-%1-%2.png"_s.arg(QCoreApplication::applicationPid()).arg(moment));
+    screenshot().save(path);
+    return path;
+}
+
 void Person::require(const QString& what, const std::function<bool()>& condition)
 {
     if (waitUntil(condition))
         return;
-    const QString evidence = QDir().absoluteFilePath(u"screen-%1.png"_s.arg(QCoreApplication::applicationPid()));
-    screenshot().save(evidence);
+    const QString evidence = saveScreenshot(u"failed"_s);
     throw std::runtime_error(u"waited in vain for %1; the screen is in %2"_s.arg(what, evidence).toStdString());
 }
 

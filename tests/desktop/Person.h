@@ -60,6 +60,8 @@ public:
     void awaitSymbol(const QRect& area, const QByteArray& bytes);
 
     QImage screenshot();
+    /// Into the working folder; the path.
+    QString saveScreenshot(const QString& moment);
 
 private:
     QString xdotool(const QString& command);

@@ -78,7 +78,7 @@ App::~App()
 
 Result<> App::Event_Open()
 {
-    if (const Result<> loaded = platform::loadUtilityPlugin(); !loaded)
+    if (Result<> loaded = platform::loadUtilityPlugin(); !loaded)
         return loaded;
     NivUtil::InitilizeNivUtilEx(u"QRGlyphwell"_s, kSettingsVersion, true, FileTypes::pPreferFile.Extensions.first());
     NivIcon::Init(FileTypes::pMyData.MacCreator);
