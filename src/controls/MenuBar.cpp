@@ -18,11 +18,11 @@ const Command* firstWith(const std::vector<const Command*>& commands, Field Comm
     return found == commands.end() ? nullptr : *found;
 }
 
-bool hasUsableItem(const QMenu* menu)
+/// A submenu opens while it shows an item, be that disabled: a disabled item still tells why it cannot be chosen.
+bool hasShownItem(const QMenu* menu)
 {
-    return std::ranges::any_of(menu->actions(), [](const QAction* action) {
-        return !action->isSeparator() && action->isVisible() && action->isEnabled();
-    });
+    return std::ranges::any_of(menu->actions(),
+                               [](const QAction* action) { return !action->isSeparator() && action->isVisible(); });
 }
 
 QKeySequence shortcutOf(const QKeyEvent& event)
@@ -146,7 +146,7 @@ void MenuBar::refresh(QMenu* menu)
     for (QAction* action : menu->actions()) {
         if (QMenu* submenu = action->menu()) {
             refresh(submenu);
-            action->setEnabled(hasUsableItem(submenu));
+            action->setEnabled(hasShownItem(submenu));
         } else if (m_bindings.contains(action)) {
             refresh(action);
         }
@@ -161,8 +161,10 @@ void MenuBar::refresh(QAction* action)
     if (const Command* command = firstWith(commands, &Command::text))
         action->setText(controls::menuText(command->text(binding.index)));
     if (const Command* command = firstWith(commands, &Command::checked)) {
-        action->setCheckable(true);
-        action->setChecked(command->checked(binding.index));
+        // An unchecked item shows no empty box, only a checked one its mark.
+        const bool checked = command->checked(binding.index);
+        action->setCheckable(checked);
+        action->setChecked(checked);
     }
 }
 

@@ -6,11 +6,38 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cerrno>
+
 namespace platform {
 namespace {
 
 /// Far above any document or picture, and far below what would exhaust the memory.
 constexpr qint64 kLargestFile = qint64{1} << 30;
+
+struct Cause {
+    int error;
+    QStringView words;
+};
+
+const QStringView kTooLarge = u"ファイルが大きすぎます。";
+
+const Cause kCauses[] = {
+    {ENOSPC, u"ディスクの空き容量が足りません。"},
+    {EDQUOT, u"ディスクの空き容量が足りません。"},
+    {EROFS, u"読み出し専用のディスクには書き込めません。"},
+    {EACCES, u"アクセス権がありません。"},
+    {EPERM, u"アクセス権がありません。"},
+    {ENOENT, u"ファイルまたはフォルダが見つかりません。"},
+    {ENOTDIR, u"ファイルまたはフォルダが見つかりません。"},
+    {EFBIG, kTooLarge},
+    {ENAMETOOLONG, u"名前が長すぎます。"},
+};
+
+Failure failureOf(const QFileDevice& file)
+{
+    return {fileFailureReason(file.errorString())};
+}
 
 /// A write that fills the disk is only short; it takes the next one to learn why.
 bool writeAll(QIODevice& device, QByteArrayView bytes)
@@ -34,14 +61,14 @@ Result<QByteArray> readFile(const QString& path)
     if (!info.isFile())
         return Failure{u"通常のファイルではありません。"_s};
     if (info.size() > kLargestFile)
-        return Failure{u"ファイルが大きすぎます。"_s};
+        return Failure{kTooLarge.toString()};
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Failure{file.errorString()};
+        return failureOf(file);
     QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
-        return Failure{file.errorString()};
+        return failureOf(file);
     return bytes;
 }
 
@@ -50,8 +77,16 @@ Result<> writeFile(const QString& path, QByteArrayView bytes)
     // Unbuffered, because QSaveFile commits even when its last flush fails.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes) || !file.commit())
-        return Failure{file.errorString()};
+        return failureOf(file);
     return {};
+}
+
+QString fileFailureReason(const QString& systemText)
+{
+    // Qt words a failure as the system does for its errno, so the text tells the cause.
+    const auto cause = std::ranges::find_if(
+        kCauses, [&systemText](const Cause& each) { return systemText == qt_error_string(each.error); });
+    return cause == std::end(kCauses) ? systemText : cause->words.toString();
 }
 
 QDir preferencesFolder()

@@ -23,24 +23,38 @@ QString cannotEncrypt()
     return u"SMTPサーバーとの通信を暗号化できません"_s;
 }
 
-QString reasonFor(CURLcode code, const CurlLibrary& curl)
+/// `upgrading`: the session has asked for STARTTLS and is not known to be encrypted yet.
+QString reasonFor(CURLcode code, const CurlLibrary& curl, bool upgrading)
 {
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
         return u"SMTPサーバーが見つかりません"_s;
+    case CURLE_URL_MALFORMAT:
+        return u"SMTPサーバーの名前が正しくありません"_s;
     case CURLE_COULDNT_CONNECT:
         return u"SMTPサーバーに接続できません"_s;
     case CURLE_OPERATION_TIMEDOUT:
         return u"SMTPサーバーが応答しません"_s;
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
         return u"SMTPサーバーとの接続が切れました"_s;
     case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
         return u"SMTPサーバーの証明書を確認できません"_s;
     case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CERTPROBLEM:
         return cannotEncrypt();
     case CURLE_LOGIN_DENIED:
+    case CURLE_AUTH_ERROR:
         return u"SMTPサーバーにログインできません"_s;
+    case CURLE_OUT_OF_MEMORY:
+        return u"メモリが足りません"_s;
+    case CURLE_WEIRD_SERVER_REPLY:
+        // Also what libcurl says of plain text slipped in behind the go-ahead for STARTTLS.
+        return upgrading ? cannotEncrypt() : u"SMTPサーバーの応答が正しくありません"_s;
     default:
         return QString::fromUtf8(curl.easyErrorText(code));
     }
@@ -101,7 +115,7 @@ void SmtpTransfer::run()
     if (const CURLcode code = curl->easyPerform(handle.get()); code == CURLE_OK)
         post(&SmtpTransfer::accepted);
     else
-        post(&SmtpTransfer::failed, m_refusal.isEmpty() ? reasonFor(code, *curl) : m_refusal);
+        post(&SmtpTransfer::failed, m_refusal.isEmpty() ? reasonFor(code, *curl, upgrading()) : m_refusal);
 }
 
 void SmtpTransfer::describeSession(const CurlLibrary& curl, void* handle) const
@@ -168,7 +182,8 @@ bool SmtpTransfer::takeReplyLine(QByteArrayView line)
 
     const QString reply = std::exchange(m_replyLines, {}).join(u' ');
     if (code >= kFirstErrorCode) {
-        m_refusal = reply;
+        // The server's own words, unless it turns down STARTTLS; that is better told as what it means.
+        m_refusal = m_startTls == StartTls::Requested ? cannotEncrypt() : reply;
         // libcurl would look for another way to log in, be it in the clear.
         return !logsIn();
     }
@@ -193,7 +208,14 @@ bool SmtpTransfer::followStartTls(int code)
         m_startTls = StartTls::Agreed;
     else if (m_startTls == StartTls::Requested)
         return false;
+    else if (m_startTls == StartTls::Agreed)
+        m_startTls = StartTls::Encrypted;
     return true;
+}
+
+bool SmtpTransfer::upgrading() const
+{
+    return m_startTls == StartTls::Requested || m_startTls == StartTls::Agreed;
 }
 
 qsizetype SmtpTransfer::giveData(char* buffer, qsizetype room)

@@ -39,7 +39,8 @@ protected:
     void run() override;
 
 private:
-    enum class StartTls { NotOffered, Offered, Requested, Agreed };
+    /// Agreed until the first reply over the encrypted connection; Encrypted from then on.
+    enum class StartTls { NotOffered, Offered, Requested, Agreed, Encrypted };
 
     void describeSession(const CurlLibrary& curl, void* handle) const;
     void installCallbacks(const CurlLibrary& curl, void* handle);
@@ -47,6 +48,7 @@ private:
 
     bool takeReplyLine(QByteArrayView line);
     bool followStartTls(int code);
+    bool upgrading() const;
     qsizetype giveData(char* buffer, qsizetype room);
     bool adoptSocket(int socket);
     int closeSocket(int socket);

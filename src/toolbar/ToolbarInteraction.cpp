@@ -14,6 +14,8 @@ const QString kChevronMenuTag = u"HILM"_s;
 const QString kItemMenuTag = u"ITEM"_s;
 const QString kSeparatorRow = u"-"_s;
 const QString kCustomizeRow = u"Customize..."_s;
+/// Before a row, it shows the row checked.
+const QString kCheckMark = u"+"_s;
 
 } // namespace
 
@@ -179,11 +181,12 @@ void ToolbarInteraction::ShowModeMenu()
 void ToolbarInteraction::ShowHiddenItemsMenu()
 {
     QStringList rows;
+    const ZtToolBarItem* stuck = m_bar.stuckBehindChevron();
     for (const ZtToolBarItem* item : m_bar.Items().sliced(m_bar.LastVisibleItem() + 1)) {
         if (qobject_cast<const ZtToolBarSeparator*>(item))
             rows.append(kSeparatorRow);
         else if (!item->isFiller())
-            rows.append(item->Caption());
+            rows.append(item == stuck ? kCheckMark + item->Caption() : item->Caption());
     }
     m_menu->OpenFromString(rows.join(u';'), kChevronMenuTag);
 }

@@ -204,9 +204,13 @@ void ZtToolBarStickyButton::setValue(bool value)
 
 void ZtToolBarStickyButton::BackgroundPaint(QPainter& painter, const QRect& area) const
 {
-    if (!m_value)
-        return;
-    const Greys greys = greysOf(*Parent());
+    if (m_value)
+        paintStuck(painter, area, *Parent());
+}
+
+void ZtToolBarStickyButton::paintStuck(QPainter& painter, const QRect& area, const ZtToolbar& bar)
+{
+    const Greys greys = greysOf(bar);
     const int height = area.height() + 2;
     painter.fillRect(area.x(), area.y(), area.width(), height, QColor(greys.stickyFill));
     for (const int x : {area.x(), area.x() + area.width()})

@@ -58,6 +58,9 @@ public:
     /// Presses or releases this button alone, and emits nothing.
     void setValue(bool value);
 
+    /// Draws the ground of a pressed sticky button over `area` of `bar`; the chevron borrows it.
+    static void paintStuck(QPainter& painter, const QRect& area, const ZtToolbar& bar);
+
 signals:
     /// A click has pressed the button.
     void Action();

@@ -5,6 +5,7 @@
 #include "platform/Literals.h"
 #include "toolbar/ToolbarInteraction.h"
 #include "toolbar/ZtPictureExt.h"
+#include "toolbar/ZtToolBarButton.h"
 #include "toolbar/ZtToolBarSpaces.h"
 #include "toolbar/ZtToolbarMover.h"
 
@@ -214,6 +215,15 @@ QRect ZtToolbar::chevronRect() const
     return {QPoint(width() - size.width() - kChevronMargin, (height() - size.height()) / 2), size};
 }
 
+const ZtToolBarItem* ZtToolbar::stuckBehindChevron() const
+{
+    for (const ZtToolBarItem* item : m_items.sliced(LastVisibleItem() + 1)) {
+        if (const auto* sticky = qobject_cast<const ZtToolBarStickyButton*>(item); sticky && sticky->Value())
+            return item;
+    }
+    return nullptr;
+}
+
 QFont ZtToolbar::captionFont() const
 {
     QFont result = font();
@@ -254,11 +264,20 @@ void ZtToolbar::DrawTo(QPainter& painter) const
     painter.save();
     drawBackground(painter);
     drawItems(painter);
-    if (LastVisibleItem() < Count() - 1) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(chevronRect(), m_chevron);
-    }
+    if (LastVisibleItem() < Count() - 1)
+        drawChevron(painter);
     painter.restore();
+}
+
+void ZtToolbar::drawChevron(QPainter& painter) const
+{
+    const QRect chevron = chevronRect();
+    if (stuckBehindChevron()) {
+        const int left = chevron.x() - kChevronMargin;
+        ZtToolBarStickyButton::paintStuck(painter, {left, 0, width() - 1 - left, height() - 1}, *this);
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(chevron, m_chevron);
 }
 
 void ZtToolbar::drawBackground(QPainter& painter) const

@@ -112,6 +112,8 @@ public:
     int ItemAtX(int x) const;
     /// Where the chevron is drawn when there are items that do not fit.
     QRect chevronRect() const;
+    /// The pressed sticky button among the items that do not fit, if there is one: the chevron stands in for it.
+    const ZtToolBarItem* stuckBehindChevron() const;
 
     // Drawing.
 
@@ -164,6 +166,7 @@ private:
     void AddToolbarButton(const Window& window);
     void drawBackground(QPainter& painter) const;
     void drawItems(QPainter& painter) const;
+    void drawChevron(QPainter& painter) const;
 
     QList<ZtToolBarItem*> m_items;
     QList<ZtToolBarItem*> m_hiddenItems;

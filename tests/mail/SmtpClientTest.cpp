@@ -197,8 +197,9 @@ TEST(SmtpClient, KeepsTheLoginBackWhenStartTlsFails)
     const std::pair<MailServer::Security, QString> cases[] = {
         {MailServer::Security::Untrusted, u"SMTPサーバーの証明書を確認できません"_s},
         {MailServer::Security::WrongHost, u"SMTPサーバーの証明書を確認できません"_s},
-        {MailServer::Security::Refused, u"TLS is out of order"_s},
+        {MailServer::Security::Refused, u"SMTPサーバーとの通信を暗号化できません"_s},
         {MailServer::Security::Ignored, u"SMTPサーバーとの通信を暗号化できません"_s},
+        {MailServer::Security::Pipelined, u"SMTPサーバーとの通信を暗号化できません"_s},
     };
     for (const auto& [security, reason] : cases) {
         MailServer server(security);

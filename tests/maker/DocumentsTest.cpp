@@ -6,6 +6,7 @@
 #include "support/Peers.h"
 
 #include <QCheckBox>
+#include <QMenu>
 #include <QTest>
 
 using namespace test;
@@ -201,6 +202,19 @@ TEST_F(Documents, AClosedWindowComesBackFromOpenRecentAsAnUntitledCopy)
     EXPECT_EQ(window->title(), u"QRGlyphwell!"_s);
     choose(window, "FileSave");
     EXPECT_THAT(desktop.proposals, SizeIs(1));
+}
+
+TEST_F(Documents, OpenRecentOpensToShowCopiesThatAreAllDamaged)
+{
+    const auto opens = [this] {
+        menuItem(window, "RecentDataItem0");
+        return find<QMenu>(window, "RecentData")->menuAction()->isEnabled();
+    };
+    EXPECT_FALSE(opens());
+    putFile(settingsPath(u"RECENT_DATA/1.qrc"_s), freeTextDocument("cut").chopped(1));
+    EXPECT_TRUE(opens());
+    EXPECT_EQ(menuItem(window, "RecentDataItem0")->text(), u"【エラー】"_s);
+    EXPECT_FALSE(menuItem(window, "RecentDataItem0")->isEnabled());
 }
 
 TEST_F(Documents, APresetRestoresOnlyItsPartsUntilItIsDeleted)

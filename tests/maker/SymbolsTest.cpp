@@ -127,6 +127,18 @@ TEST_F(Symbols, EachEditTypeKeepsItsOwnCarrier)
     EXPECT_EQ(textOf("KisyuPM"), u"au"_s);
 }
 
+TEST_F(Symbols, TheModeMenuShowsAMarkOnlyOnTheChosenItemAndNoEmptyBoxes)
+{
+    choose(window, "AddresMode2");
+    QStringList marks;
+    for (const char* name : {"EditModeItem0", "AddresMode1", "AddresMode2", "EditModeItem4", "EditModeItem6"}) {
+        const QAction* item = menuItem(window, name);
+        marks << u"%1 %2 %3"_s.arg(QLatin1StringView(name)).arg(item->isCheckable()).arg(item->isChecked());
+    }
+    EXPECT_THAT(marks, ElementsAre(u"EditModeItem0 0 0"_s, u"AddresMode1 0 0"_s, u"AddresMode2 1 1"_s,
+                                   u"EditModeItem4 0 0"_s, u"EditModeItem6 0 0"_s));
+}
+
 TEST_F(Symbols, TheSettingsReachTheEncoder)
 {
     type(window, "FreeEF", u"12345"_s);

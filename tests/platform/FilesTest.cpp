@@ -21,7 +21,7 @@ TEST(Files, AFullDiskLeavesTheEarlierFileAndNothingElse)
         const test::FullDisk disk(4);
         const Result<> written = platform::writeFile(path, QByteArray(size, 'x'));
         EXPECT_FALSE(written);
-        EXPECT_EQ(written.reason(), qt_error_string(EFBIG));
+        EXPECT_EQ(written.reason(), u"ファイルが大きすぎます。"_s);
     }
     EXPECT_EQ(folder.read(u"a"_s), "earlier");
     EXPECT_EQ(folder.names(), QStringList{u"a"_s});
@@ -33,4 +33,25 @@ TEST(Files, OnlyRegularFilesAreRead)
     ASSERT_EQ(mkfifo(qPrintable(folder.path(u"pipe"_s)), 0600), 0);
     for (const QString& path : {folder.path(), folder.path(u"pipe"_s), folder.path(u"missing"_s)})
         EXPECT_FALSE(platform::readFile(path)) << path.toStdString();
+}
+
+TEST(Files, CommonCausesAreToldInTheProgramsWordsAndOthersAsTheSystemTellsThem)
+{
+    const test::ScratchFolder folder;
+    const QString notAFolder = folder.write(u"plain"_s, "x");
+    const std::pair<QString, QString> writes[] = {
+        {folder.path(u"missing/a"_s), u"ファイルまたはフォルダが見つかりません。"_s},
+        {notAFolder + u"/a"_s, u"ファイルまたはフォルダが見つかりません。"_s},
+        {u"/sys/a"_s, u"アクセス権がありません。"_s},
+    };
+    for (const auto& [path, reason] : writes)
+        EXPECT_EQ(platform::writeFile(path, "x").reason(), reason) << path.toStdString();
+
+    const std::pair<int, QString> causes[] = {
+        {ENOSPC, u"ディスクの空き容量が足りません。"_s},
+        {EROFS, u"読み出し専用のディスクには書き込めません。"_s},
+        {EIO, qt_error_string(EIO)},
+    };
+    for (const auto& [error, reason] : causes)
+        EXPECT_EQ(platform::fileFailureReason(qt_error_string(error)), reason) << error;
 }

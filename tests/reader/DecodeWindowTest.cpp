@@ -1,10 +1,12 @@
 #include "controls/ListBox.h"
 #include "engine/Symbols.h"
+#include "mobile/VodafoneClass.h"
 #include "platform/GifWriter.h"
 #include "platform/Picture.h"
 #include "reader/ReaderFixture.h"
 #include "reader/document/PictureFiles.h"
 #include "reader/window/FitIWClass.h"
+#include "toolbar/ZtToolbar.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -220,6 +222,20 @@ TEST_F(DecodeWindow, TheToolbarAndThePartListAskForMore)
     EXPECT_TRUE(test::waitUntil([this] { return collected() == u"12-"; }));
     clickToolbar(u"開く", Qt::AltModifier);
     EXPECT_EQ(text("EditField1"), u"abc"_s);
+}
+
+TEST_F(DecodeWindow, AtItsSmallestTheToolbarStillShowsWhichPageIsShown)
+{
+    window->resizeContent({1, 1});
+    VodafoneClass data;
+    data.AddData(VodafoneItemType::Text, u"表"_s);
+    read(*data.getCode());
+    ASSERT_EQ(page(), reader::ResultPage::VodafoneData);
+
+    auto* bar = test::find<ZtToolbar>(window, "Toolbar");
+    ASSERT_LT(bar->LastVisibleItem(), bar->IndexOf(u"VF専用"));
+    const QPoint besideChevron = bar->chevronRect().topLeft() - QPoint(1, 0);
+    EXPECT_EQ(bar->grab().toImage().pixelColor(besideChevron), QColor(0xC0C0C0));
 }
 
 TEST_F(DecodeWindow, AChosenFileGetsANewWindowAndAChosenFolderTheFrontOne)

@@ -6,6 +6,7 @@
 #include "reader/shell/Window2.h"
 #include "support/LayoutFaults.h"
 
+#include <QAbstractButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -141,6 +142,13 @@ TEST_F(ResultPages, NothingIsClippedOrOverlapsAtAnySize)
             }
         }
     }
+}
+
+TEST_F(ResultPages, EveryActionButtonHasAnIcon)
+{
+    for (const char* name :
+         {"TextExportBB", "BevelButton6", "BevelButton3", "AbAddBB", "BookMarkShowURLBB", "BevelButton5"})
+        EXPECT_FALSE(test::find<QAbstractButton>(window, name)->icon().isNull()) << name;
 }
 
 TEST_F(ResultPages, TheAboutWindowShowsTheVersionUntilItIsClicked)

@@ -13,8 +13,9 @@ namespace {
 
 QString nameOf(MailServer::Security security)
 {
-    return QStringList{u"none"_s, u"trusted"_s, u"untrusted"_s, u"wrong-host"_s, u"refused"_s, u"ignored"_s}.at(
-        qToUnderlying(security));
+    return QStringList{u"none"_s,    u"trusted"_s, u"untrusted"_s, u"wrong-host"_s,
+                       u"refused"_s, u"ignored"_s, u"pipelined"_s}
+        .at(qToUnderlying(security));
 }
 
 ReceivedMail mailOf(const QJsonObject& event)

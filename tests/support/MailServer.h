@@ -38,7 +38,7 @@ struct ReceivedLogin {
 class MailServer {
 public:
     /// What comes of STARTTLS.
-    enum class Security { None, Trusted, Untrusted, WrongHost, Refused, Ignored };
+    enum class Security { None, Trusted, Untrusted, WrongHost, Refused, Ignored, Pipelined };
 
     explicit MailServer(Security security = Security::None);
     ~MailServer();

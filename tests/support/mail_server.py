@@ -99,6 +99,10 @@ class Session(SMTP):
             await self.push("454 TLS is out of order")
         elif SECURITY == "ignored":
             await self.push("250 OK")
+        elif SECURITY == "pipelined":
+            # Plain text behind the go-ahead, as an attacker in the middle would slip in.
+            self._writer.write(b"220 Ready\r\n250 injected\r\n")
+            await self._writer.drain()
         else:
             await super().smtp_STARTTLS(argument)
 

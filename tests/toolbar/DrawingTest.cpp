@@ -53,6 +53,24 @@ TEST_F(Drawing, ButtonsShowThatTheyAreHeldDisabledOrStuck)
     EXPECT_EQ(picture().pixelColor(30, 20), QColor(255, 192, 192));
 }
 
+TEST_F(Drawing, APressedButtonThatDoesNotFitMarksTheChevronAndItsRow)
+{
+    add(u"_ *A *B"_s);
+    bar.Item(0)->setWidth(320);
+    bar.HasBackColor = true;
+    const QPoint besideChevron = bar.chevronRect().topLeft() - QPoint(1, 0);
+    const auto rows = [this] { return chooseInMenu([this] { click(bar.chevronRect().center()); }, {}); };
+
+    toolbar::pressOnly(bar, u"A");
+    EXPECT_EQ(picture().pixelColor(besideChevron), QColor(Qt::white));
+    EXPECT_EQ(rows(), u"B"_s);
+
+    toolbar::pressOnly(bar, u"B");
+    EXPECT_EQ(picture().pixelColor(besideChevron), QColor(0xC0C0C0));
+    EXPECT_EQ(rows(), u"✓B"_s);
+    EXPECT_EQ(picture().pixelColor(bar.width() - 1, 5), QColor(0x787878));
+}
+
 TEST_F(Drawing, ASkinKeepsItsEndsAndStretchesItsMiddleOrIsTiled)
 {
     bar.Skin = plainPicture(40, 1, Qt::blue);

@@ -15,7 +15,8 @@ ContentPage::ContentPage(const Place& place)
     addLabel("StaticText21", {245, 106, 62, 20}, u"サイズ:"_s);
     ContentSizeEF = addEditField("ContentSizeEF", {310, 105, 280, 22, Follow::Width});
     ResultCan = add<PictureCanvas>("ResultCan", {245, 137, 350, 290, Follow::Size});
-    auto* BevelButton6 = addBevelButton("BevelButton6", {460, 435, 120, 30, Follow::Corner}, u"コンテント出力"_s);
+    auto* BevelButton6 =
+        addBevelButton("BevelButton6", {460, 435, 120, 30, Follow::Corner}, u"コンテント出力"_s, u"ContentExport"_s);
 
     connect(BevelButton6, &BevelButton::clicked, this, &ContentPage::exportRequested);
 }
