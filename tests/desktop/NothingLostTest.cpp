@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace landmarks;
 
@@ -78,6 +79,19 @@ struct Saving : NothingLost, testing::WithParamInterface<Mishap> {
             person.await(window + u"\\*"_s);
         }
         EXPECT_EQ(filesBelow(folder.path(), u"*"_s), before);
+    }
+};
+
+/// No write reaches the settings folder, not even one of root.
+struct ReadOnlySettings : NothingLost {
+    ~ReadOnlySettings() override { lock(false); }
+
+    static void lock(bool locked)
+    {
+        const QString folder = platform::preferencesFolder().path();
+        QProcess::execute(u"chmod"_s, {u"-R"_s, locked ? u"a-w"_s : u"u+w"_s, folder});
+        if (getuid() == 0)
+            QProcess::execute(u"chattr"_s, {u"-R"_s, locked ? u"+i"_s : u"-i"_s, folder});
     }
 };
 
@@ -156,4 +170,22 @@ TEST_F(NothingLost, BothProgramsStartOnTruncatedOrRubbishSettings)
             test::putFile(path, damage(bytes));
         useBothPrograms();
     }
+}
+
+TEST_F(ReadOnlySettings, AChangedDocumentThatNoCopyCanKeepIsClosedOnlyOnceTheUserSaysSo)
+{
+    QProcess& maker = makeSymbolOf(u"kept text"_s);
+    lock(true);
+    person.press(u"ctrl+w"_s);
+    person.await(kMaker);
+    person.press(u"Escape"_s);
+    person.await(kMakerWindow);
+
+    person.press(u"ctrl+w"_s);
+    person.await(kMaker);
+    person.press(u"Return"_s);
+    person.choosePath(folder.path(u"kept"_s));
+    person.awaitEnd(maker);
+    const QByteArray saved = folder.read(u"kept.qrc"_s);
+    EXPECT_TRUE(saved.endsWith("\0\0\0\x09kept text")) << saved.toHex().toStdString();
 }

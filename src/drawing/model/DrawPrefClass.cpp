@@ -1,5 +1,6 @@
 #include "drawing/model/DrawPrefClass.h"
 
+#include "helpers/AutomaticWrites.h"
 #include "helpers/Records.h"
 #include "helpers/SettingsFile.h"
 
@@ -30,13 +31,14 @@ void DrawPrefClass::Read(const QString& file)
 
 void DrawPrefClass::Write(const QString& file) const
 {
-    std::ignore = NivUtil::NivReadWriteBinary(file, kVersion, [this](ByteWriter& stream) {
+    const Result<> written = NivUtil::NivReadWriteBinary(file, kVersion, [this](ByteWriter& stream) {
         for (const auto number : kNumbers)
             stream.writeInt32(this->*number);
         stream.writeDouble(mPrevZoom);
         for (const auto text : kTexts)
             NivUtil::NivWriteString(stream, this->*text);
     });
+    std::ignore = NivUtil::reportAutomaticWrite(file, written);
 }
 
 } // namespace drawing

@@ -19,7 +19,7 @@ struct DrawPrefClass {
     /// A file that is missing or damaged changes nothing.
     void Read(const QString& file);
 
-    /// A file that cannot be written stays as it was, and nobody is told.
+    /// A file that cannot be written stays as it was; the first such failure of a run is told.
     void Write(const QString& file) const;
 
     bool operator==(const DrawPrefClass&) const = default;

@@ -3,6 +3,7 @@
 #include "controls/BevelButton.h"
 #include "controls/Look.h"
 #include "controls/PagePanel.h"
+#include "helpers/AutomaticWrites.h"
 #include "mobile/palette/CarrierPage.h"
 #include "platform/ByteStream.h"
 #include "platform/Files.h"
@@ -129,6 +130,5 @@ void EmoWin::WriteWindowPos() const
     for (const int field :
          {kPositionFormat, geometry().x(), geometry().y(), width(), height(), CareerPP->currentIndex()})
         writer.writeInt32(field);
-    // A position that is lost is not worth a message.
-    std::ignore = platform::writeFile(m_positionFile, writer.bytes());
+    std::ignore = NivUtil::reportAutomaticWrite(m_positionFile, platform::writeFile(m_positionFile, writer.bytes()));
 }
