@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace drawing {
 
 /// What the drawing editor remembers between runs; docs/formats/drawing-settings.md describes its file.
@@ -24,5 +26,9 @@ struct DrawPrefClass {
 
     bool operator==(const DrawPrefClass&) const = default;
 };
+
+/// The settings of a file of any version, or none if it ends too soon.
+std::optional<DrawPrefClass> parseDrawPref(QByteArrayView bytes);
+QByteArray serializeDrawPref(const DrawPrefClass& settings);
 
 } // namespace drawing
