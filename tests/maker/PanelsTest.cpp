@@ -339,6 +339,8 @@ TEST_F(VodafonePage, APictureItemHoldsItsOwnTypeOrIsNotAdded)
     EXPECT_EQ(items[1].data, jpeg);
     EXPECT_EQ(QImage::fromData(items[2].data, "JPEG").size(), QSize(16, 8));
     EXPECT_TRUE(items[4].data.startsWith("<bc href=\"") && items[4].data.endsWith("\">Non-display page link</bc>"));
+    ASSERT_THAT(desktop.messages, SizeIs(2));
+    EXPECT_TRUE(desktop.messages[0].contains(u"「empty.jpg」"_s) && desktop.messages[1].contains(u"「c.png」"_s));
 }
 
 TEST_F(VodafonePage, ShowingAnItemNeverRewritesIt)
