@@ -3,8 +3,9 @@
 #include <QDirIterator>
 #include <QRandomGenerator>
 
-#include <csignal>
 #include <unistd.h>
+
+#include <csignal>
 
 using namespace landmarks;
 

@@ -9,7 +9,8 @@ void fuzz(QByteArrayView input)
     const std::optional<PalettePosition> parsed = parsePalettePosition(input, kPages, kSmallest, kDesktop);
     if (!parsed)
         return;
-    if (parsed->page < 0 || parsed->page >= kPages || parsed->geometry.size() != parsed->geometry.size().boundedTo(kDesktop)
+    if (parsed->page < 0 || parsed->page >= kPages
+        || parsed->geometry.size() != parsed->geometry.size().boundedTo(kDesktop)
         || parsed->geometry.width() < kSmallest.width() || parsed->geometry.height() < kSmallest.height())
         qFatal("a palette position that the palette cannot take was let through");
     if (parsePalettePosition(serializePalettePosition(*parsed), kPages, kSmallest, kDesktop) != parsed)

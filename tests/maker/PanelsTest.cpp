@@ -240,8 +240,8 @@ TEST_F(ContentPage, TheExportPopupNamesTheTypeThatThePayloadCarries)
     EXPECT_EQ(textOf("ContTypePM"), u"image/jpeg"_s);
     EXPECT_EQ(QImage::fromData(scannedFile("image/jpeg"), "JPEG").size(), QSize(16, 8));
 
-    const auto document = documentOf(4, 0, strings({"", "image/gif"}) + record(pictureFile(PictureType::Gif))
-                                               + ints({4, 9, 3, 4}) + '\1');
+    const auto document = documentOf(
+        4, 0, strings({"", "image/gif"}) + record(pictureFile(PictureType::Gif)) + ints({4, 9, 3, 4}) + '\1');
     dropDocument(document);
     EXPECT_EQ(textOf("ContTypePM"), u"image/gif"_s);
 }

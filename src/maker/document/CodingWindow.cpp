@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "toolbar/MainToolbar.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -172,10 +173,10 @@ bool CodingWindow::keepCopiesForQuit()
     if (!failed)
         return true;
 
-    const QString question = u"変更した書類 %1 個の控え（「%2」など）を保存できませんでした。\n%3\n\n"
-                             u"このまま終了すると、変更した内容は失われます。別の場所に保存しますか？"_s
-                                 .arg(atRisk.size())
-                                 .arg(QFileInfo(failed->path).fileName(), failed->written.reason());
+    const QString question =
+        u"変更した書類 %1 個の控え（「%2」など）を保存できませんでした。\n%3\n\n"
+        u"このまま終了すると、変更した内容は失われます。別の場所に保存しますか？"_s.arg(atRisk.size())
+            .arg(QFileInfo(failed->path).fileName(), failed->written.reason());
     switch (Desktop::current().ask(nullptr, question, {u"別名で保存..."_s, u"保存しないで終了"_s, u"キャンセル"_s})) {
     case 0:
         return std::ranges::all_of(atRisk, [](CodingWindow* window) {
@@ -374,8 +375,8 @@ std::optional<RecentCopies::Added> CodingWindow::keepCopy()
 bool CodingWindow::mayClose(const RecentCopies::Added& failed)
 {
     const QString question = u"書類の控え「%1」を保存できませんでした。\n%2\n\n"
-                             u"このまま閉じると、変更した内容は失われます。別の場所に保存しますか？"_s
-                                 .arg(QFileInfo(failed.path).fileName(), failed.written.reason());
+                             u"このまま閉じると、変更した内容は失われます。別の場所に保存しますか？"_s.arg(
+                                 QFileInfo(failed.path).fileName(), failed.written.reason());
     switch (Desktop::current().ask(this, question, {u"別名で保存..."_s, u"保存しないで閉じる"_s, u"キャンセル"_s})) {
     case 0:
         return save(&DocumentFile::saveAs);

@@ -16,8 +16,7 @@ bool isCoordinate(qint32 value)
 
 } // namespace
 
-std::optional<PalettePosition> parsePalettePosition(QByteArrayView bytes, int pageCount, QSize smallest,
-                                                    QSize desktop)
+std::optional<PalettePosition> parsePalettePosition(QByteArrayView bytes, int pageCount, QSize smallest, QSize desktop)
 {
     ByteReader reader(bytes);
     const qint32 format = reader.readInt32();
@@ -27,8 +26,8 @@ std::optional<PalettePosition> parsePalettePosition(QByteArrayView bytes, int pa
     const qint32 height = reader.readInt32();
     const QSize size(width, height);
     const qint32 page = reader.readInt32();
-    const bool possible = isCoordinate(left) && isCoordinate(top) && size == size.boundedTo(desktop).expandedTo(smallest)
-                          && page >= 0 && page < pageCount;
+    const bool possible = isCoordinate(left) && isCoordinate(top)
+                          && size == size.boundedTo(desktop).expandedTo(smallest) && page >= 0 && page < pageCount;
     if (!reader.ok() || format != kPositionFormat || !possible)
         return std::nullopt;
     return PalettePosition{{QPoint(left, top), size}, page};

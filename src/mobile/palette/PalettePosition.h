@@ -15,6 +15,5 @@ struct PalettePosition {
 
 /// None for a damaged file, a page beyond `pageCount`, or a size that is smaller than `smallest` or larger than
 /// `desktop`: the palette cannot be resized, so it would stay so.
-std::optional<PalettePosition> parsePalettePosition(QByteArrayView bytes, int pageCount, QSize smallest,
-                                                    QSize desktop);
+std::optional<PalettePosition> parsePalettePosition(QByteArrayView bytes, int pageCount, QSize smallest, QSize desktop);
 QByteArray serializePalettePosition(const PalettePosition& position);
