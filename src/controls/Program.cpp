@@ -1,5 +1,6 @@
 #include "controls/Program.h"
 
+#include "controls/AutomaticWriteNotice.h"
 #include "controls/Dialogs.h"
 #include "controls/Look.h"
 #include "platform/Bundle.h"
@@ -74,6 +75,7 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
     installQtTranslation();
     QApplication::setWindowIcon(platform::bundleIcon(programName));
 
+    controls::installAutomaticWriteNotice();
     const std::unique_ptr<Program> program = make();
     if (const Result<> opened = program->Event_Open(); !opened) {
         qCritical("%s", qPrintable(opened.reason()));
@@ -86,6 +88,7 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
 
     const int exitCode = QApplication::exec();
     program->Event_Close();
+    controls::showUnreadAutomaticWriteNotice();
     return exitCode;
 }
 

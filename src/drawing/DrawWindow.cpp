@@ -216,7 +216,10 @@ void DrawWindow::AddObject(ShapeKind kind)
 
 void DrawWindow::addPictureFile(const QString& file)
 {
-    addShape(Image, QFileInfo(file).fileName(), platform::readPictureFile(file).valueOr({}));
+    const Result<QImage> picture = platform::readPictureFile(file);
+    if (!picture)
+        return controls::showOpenFailure(this, file, picture.reason());
+    addShape(Image, QFileInfo(file).fileName(), *picture);
 }
 
 /// An image without a picture only presets the inspector.

@@ -3,6 +3,8 @@
 #include <QDirIterator>
 #include <QRandomGenerator>
 
+#include <unistd.h>
+
 #include <csignal>
 
 using namespace landmarks;
@@ -81,6 +83,19 @@ struct Saving : NothingLost, testing::WithParamInterface<Mishap> {
     }
 };
 
+/// No write reaches the settings folder, not even one of root.
+struct ReadOnlySettings : NothingLost {
+    ~ReadOnlySettings() override { lock(false); }
+
+    static void lock(bool locked)
+    {
+        const QString folder = platform::preferencesFolder().path();
+        QProcess::execute(u"chmod"_s, {u"-R"_s, locked ? u"a-w"_s : u"u+w"_s, folder});
+        if (getuid() == 0)
+            QProcess::execute(u"chattr"_s, {u"-R"_s, locked ? u"+i"_s : u"-i"_s, folder});
+    }
+};
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Mishaps, Saving,
@@ -156,4 +171,22 @@ TEST_F(NothingLost, BothProgramsStartOnTruncatedOrRubbishSettings)
             test::putFile(path, damage(bytes));
         useBothPrograms();
     }
+}
+
+TEST_F(ReadOnlySettings, AChangedDocumentThatNoCopyCanKeepIsClosedOnlyOnceTheUserSaysSo)
+{
+    QProcess& maker = makeSymbolOf(u"kept text"_s);
+    lock(true);
+    person.press(u"ctrl+w"_s);
+    person.await(kMaker);
+    person.press(u"Escape"_s);
+    person.await(kMakerWindow);
+
+    person.press(u"ctrl+w"_s);
+    person.await(kMaker);
+    person.press(u"Return"_s);
+    person.choosePath(folder.path(u"kept"_s));
+    person.awaitEnd(maker);
+    const QByteArray saved = folder.read(u"kept.qrc"_s);
+    EXPECT_TRUE(saved.endsWith("\0\0\0\x09kept text")) << saved.toHex().toStdString();
 }

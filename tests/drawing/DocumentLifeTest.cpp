@@ -2,6 +2,7 @@
 #include "drawing/DrawPrefModule.h"
 #include "drawing/Editor.h"
 #include "drawing/model/DrawingFormat.h"
+#include "helpers/AutomaticWrites.h"
 #include "platform/CustomIcon.h"
 #include "support/LayoutFaults.h"
 
@@ -195,6 +196,24 @@ TEST_F(DocumentLife, TwoWindowsKeepTwoSnapshotsUntilTheProgramEnds)
     EXPECT_THAT(counts, testing::UnorderedElementsAre(1, 2));
     DrawPrefModule::FinishDraw();
     EXPECT_EQ(snapshots(), QStringList());
+}
+
+TEST_F(DocumentLife, SnapshotsAndSettingsThatCannotBeWrittenAreToldOnceAndStopNothing)
+{
+    QStringList told;
+    NivUtil::setAutomaticWriteReporter([&](const QString& path, const QString&) { told << path; });
+    {
+        const test::FullDisk full;
+        add(Rectangle);
+        waitForCheck();
+        add(Ellipse);
+        waitForCheck();
+        answer(kDoNotSave);
+        choose(window, "FileClose");
+    }
+    EXPECT_THAT(DrawWindow::gDWL(), ElementsAre());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(DrawPrefModule::gDrawWorkFolder().path())) << told[0].toStdString();
 }
 
 TEST_F(DocumentLife, ClosingAlwaysAsksAndOnlyAnAnswerThatWasCarriedOutCloses)

@@ -2,6 +2,7 @@
 
 #include "drawing/model/DrawPrefClass.h"
 #include "drawing/model/WorkFolder.h"
+#include "helpers/AutomaticWrites.h"
 #include "support/Scratch.h"
 #include "support/Test.h"
 
@@ -104,6 +105,16 @@ TEST(DrawPref, TheFileMatchesOneWrittenByHandAndHalfOfOneChangesNothing)
     EXPECT_EQ(read.mPrevToAddress, QString());
     read.Read(folder.path(u"whole"_s));
     EXPECT_EQ(read, settings);
+}
+
+TEST(DrawPref, AFileThatCannotBeWrittenIsTold)
+{
+    const test::ScratchFolder folder;
+    QStringList told;
+    NivUtil::setAutomaticWriteReporter([&](const QString& path, const QString&) { told << path; });
+    const QString blocked = folder.write(u"in the way"_s, {}) + u"/settings"_s;
+    DrawPrefClass().Write(blocked);
+    EXPECT_EQ(told, QStringList{blocked});
 }
 
 TEST(WorkFolder, EmptyingFollowsNoLinks)

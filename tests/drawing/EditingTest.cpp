@@ -283,8 +283,18 @@ TEST_F(Editing, DropsBecomeOneShapeEach)
     test::dropPicture(canvas(), clear);
     EXPECT_THAT(names(), ElementsAre(u"red.png"_s, u"red.png"_s, u"some words"_s, u"画像 3"_s));
     EXPECT_EQ(selected().pic.pixelColor(0, 0), QColor(Qt::white));
-    EXPECT_EQ(desktop.messages, QStringList());
     EXPECT_FALSE(test::dropPicture(find(window, "GroupBox2"), clear));
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(desktop.messages[0].contains(u"「a」"_s)) << desktop.messages[0].toStdString();
+}
+
+TEST_F(Editing, AFileChosenForAPictureThatHoldsNoneSaysWhy)
+{
+    desktop.paths << folder.write(u"notes.txt"_s, "no picture");
+    click(window, controls::memberName("KatachiButton", qToUnderlying(Image)));
+    EXPECT_THAT(names(), ElementsAre());
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(desktop.messages[0].contains(u"「notes.txt」"_s)) << desktop.messages[0].toStdString();
 }
 
 TEST_F(Editing, ADrawingThatIsDraggedOutIsNotDroppedOnItself)

@@ -199,7 +199,7 @@ TEST(RecentCopies, TheOldestGoFirstAndThoseOfOneSecondByNumber)
 
     EXPECT_THAT(RecentCopies(folder.path(), 3).prune(),
                 ElementsAre(folder.path(u"9.qrc"_s), folder.path(u"10.qrc"_s), folder.path(u"notes.QRC"_s)));
-    ASSERT_TRUE(RecentCopies(folder.path(), 3).add("new"));
+    ASSERT_TRUE(RecentCopies(folder.path(), 3).add("new").written);
     EXPECT_THAT(folder.names(), ElementsAre(u"10.qrc"_s, u"11.qrc"_s, u"50.txt"_s, u"notes.QRC"_s));
     EXPECT_EQ(folder.read(u"11.qrc"_s), "new"_ba);
 }
@@ -209,6 +209,6 @@ TEST(RecentCopies, TheNumberAfterTheLargestPossibleIsAFreeOne)
     const ScratchFolder folder;
     putCopy(folder, u"1.qrc"_s, 0);
     putCopy(folder, u"99999999999.qrc"_s, 1);
-    ASSERT_TRUE(RecentCopies(folder.path(), 5).add("new"));
+    ASSERT_TRUE(RecentCopies(folder.path(), 5).add("new").written);
     EXPECT_THAT(folder.names(), ElementsAre(u"1.qrc"_s, u"2.qrc"_s, u"99999999999.qrc"_s));
 }

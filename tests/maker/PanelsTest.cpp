@@ -6,8 +6,10 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
 #include <QMimeData>
+#include <QStandardItemModel>
 #include <QTest>
 
 using namespace test;
@@ -210,8 +212,38 @@ TEST_F(ContentPage, APictureIsScaledAndEncodedAsThePopupsSay)
     }
 
     selectRow("ContQualityPM", 0);
-    selectRow("ContTypePM", 3);
     EXPECT_EQ(QImage::fromData(scannedFile("image/jpeg"), "JPEG").size(), QSize(41, 21));
+}
+
+TEST_F(ContentPage, TheExportPopupNamesTheTypeThatThePayloadCarries)
+{
+    const auto offered = [this] {
+        QStringList rows;
+        const auto* popup = find<QComboBox>(window, "ContTypePM");
+        for (int row = 0; row < popup->count(); ++row) {
+            if (qobject_cast<const QStandardItemModel*>(popup->model())->item(row)->isEnabled())
+                rows << popup->itemText(row);
+        }
+        return rows;
+    };
+    import(u"tune.mid"_s, hex("4D546864 00 FF 3B"));
+    EXPECT_EQ(textOf("ContTypePM"), u"audio/midi"_s);
+
+    const QByteArray jpeg = pictureFile(PictureType::Jpeg);
+    import(u"photo.jpg"_s, jpeg);
+    EXPECT_EQ(scanned(), contentPayload("image/jpeg", jpeg));
+    EXPECT_EQ(textOf("ContTypePM"), u"image/jpeg"_s);
+    EXPECT_THAT(offered(), ElementsAre(u"image/gif"_s, u"image/jpeg"_s));
+
+    click(window, "ContUseOrgCB");
+    selectRow("ContTypePM", 3);
+    EXPECT_EQ(textOf("ContTypePM"), u"image/jpeg"_s);
+    EXPECT_EQ(QImage::fromData(scannedFile("image/jpeg"), "JPEG").size(), QSize(16, 8));
+
+    const auto document = documentOf(
+        4, 0, strings({"", "image/gif"}) + record(pictureFile(PictureType::Gif)) + ints({4, 9, 3, 4}) + '\1');
+    dropDocument(document);
+    EXPECT_EQ(textOf("ContTypePM"), u"image/gif"_s);
 }
 
 TEST_F(ContentPage, AnotherPictureBecomesAJpegAndAnythingElseChangesNothing)
@@ -307,6 +339,8 @@ TEST_F(VodafonePage, APictureItemHoldsItsOwnTypeOrIsNotAdded)
     EXPECT_EQ(items[1].data, jpeg);
     EXPECT_EQ(QImage::fromData(items[2].data, "JPEG").size(), QSize(16, 8));
     EXPECT_TRUE(items[4].data.startsWith("<bc href=\"") && items[4].data.endsWith("\">Non-display page link</bc>"));
+    ASSERT_THAT(desktop.messages, SizeIs(2));
+    EXPECT_TRUE(desktop.messages[0].contains(u"「empty.jpg」"_s) && desktop.messages[1].contains(u"「c.png」"_s));
 }
 
 TEST_F(VodafonePage, ShowingAnItemNeverRewritesIt)

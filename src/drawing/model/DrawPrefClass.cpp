@@ -1,7 +1,8 @@
 #include "drawing/model/DrawPrefClass.h"
 
+#include "helpers/AutomaticWrites.h"
 #include "helpers/Records.h"
-#include "helpers/SettingsFile.h"
+#include "platform/Files.h"
 
 namespace drawing {
 namespace {
@@ -16,27 +17,37 @@ constexpr QString P::*kTexts[] = {&P::mPrevToAddress, &P::mPrevSubject, &P::mPre
 
 void DrawPrefClass::Read(const QString& file)
 {
-    const auto readFields = [](ByteReader& stream, qint32 /*version*/) {
-        DrawPrefClass stored;
-        for (const auto number : kNumbers)
-            stored.*number = stream.readInt32();
-        stored.mPrevZoom = stream.readDouble();
-        for (const auto text : kTexts)
-            stored.*text = NivUtil::NivReadString(stream);
-        return stored;
-    };
-    *this = NivUtil::NivReadWriteBinary(file, readFields).valueOr(*this);
+    *this = parseDrawPref(platform::readFile(file).valueOr({})).value_or(*this);
 }
 
 void DrawPrefClass::Write(const QString& file) const
 {
-    std::ignore = NivUtil::NivReadWriteBinary(file, kVersion, [this](ByteWriter& stream) {
-        for (const auto number : kNumbers)
-            stream.writeInt32(this->*number);
-        stream.writeDouble(mPrevZoom);
-        for (const auto text : kTexts)
-            NivUtil::NivWriteString(stream, this->*text);
-    });
+    std::ignore = NivUtil::reportAutomaticWrite(file, platform::writeFile(file, serializeDrawPref(*this)));
+}
+
+std::optional<DrawPrefClass> parseDrawPref(QByteArrayView bytes)
+{
+    ByteReader stream(bytes);
+    std::ignore = stream.readInt32(); // Every version has had these fields.
+    DrawPrefClass stored;
+    for (const auto number : kNumbers)
+        stored.*number = stream.readInt32();
+    stored.mPrevZoom = stream.readDouble();
+    for (const auto text : kTexts)
+        stored.*text = NivUtil::NivReadString(stream);
+    return stream.ok() ? std::optional(stored) : std::nullopt;
+}
+
+QByteArray serializeDrawPref(const DrawPrefClass& settings)
+{
+    ByteWriter stream;
+    stream.writeInt32(kVersion);
+    for (const auto number : kNumbers)
+        stream.writeInt32(settings.*number);
+    stream.writeDouble(settings.mPrevZoom);
+    for (const auto text : kTexts)
+        NivUtil::NivWriteString(stream, settings.*text);
+    return stream.bytes();
 }
 
 } // namespace drawing

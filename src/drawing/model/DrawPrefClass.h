@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace drawing {
 
 /// What the drawing editor remembers between runs; docs/formats/drawing-settings.md describes its file.
@@ -19,10 +21,14 @@ struct DrawPrefClass {
     /// A file that is missing or damaged changes nothing.
     void Read(const QString& file);
 
-    /// A file that cannot be written stays as it was, and nobody is told.
+    /// A file that cannot be written stays as it was; the first such failure of a run is told.
     void Write(const QString& file) const;
 
     bool operator==(const DrawPrefClass&) const = default;
 };
+
+/// The settings of a file of any version, or none if it ends too soon.
+std::optional<DrawPrefClass> parseDrawPref(QByteArrayView bytes);
+QByteArray serializeDrawPref(const DrawPrefClass& settings);
 
 } // namespace drawing

@@ -2,6 +2,7 @@
 
 #include "drawing/model/DrawingFormat.h"
 #include "drawing/model/WorkFolder.h"
+#include "helpers/AutomaticWrites.h"
 #include "platform/Files.h"
 #include "platform/Literals.h"
 
@@ -201,12 +202,12 @@ void DrawingDocument::check()
     setModified(needsSaving());
 }
 
-/// Nothing depends on this file, so a failure is let pass. Its name is this document's once the file exists.
+/// Nothing depends on this file, so a failure is only told. Its name is this document's once the file exists.
 void DrawingDocument::writeSnapshot()
 {
     const QString file =
         QFileInfo::exists(mModifyFile) ? mModifyFile : unusedPathIn(m_workFolder, drawingFileType().Extensions.first());
-    if (platform::writeFile(file, serializeDrawing(m_drawing)))
+    if (NivUtil::reportAutomaticWrite(file, platform::writeFile(file, serializeDrawing(m_drawing))))
         mModifyFile = file;
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/Dialogs.h"
 #include "controls/DragAndDrop.h"
+#include "helpers/AutomaticWrites.h"
 #include "maker/document/EditPages.h"
 #include "maker/document/EditorGroup.h"
 #include "maker/document/ResultView.h"
@@ -17,6 +18,7 @@
 #include "platform/Files.h"
 #include "toolbar/MainToolbar.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -156,12 +158,49 @@ void CodingWindow::WriteWindowPos(QPoint offset) const
                    serializeWindowPosition({geometry().topLeft() + offset, contentSize(), gShowEmoWin}));
 }
 
-/// Nobody is asked about unsaved changes: the recent copy keeps them.
-void CodingWindow::closeEvent(QCloseEvent*)
+bool CodingWindow::keepCopiesForQuit()
+{
+    QList<CodingWindow*> atRisk;
+    std::optional<RecentCopies::Added> failed;
+    for (CodingWindow* window : std::as_const(gCWL)) {
+        if (window->isVisible()) {
+            if (std::optional<RecentCopies::Added> copy = window->keepCopy()) {
+                atRisk << window;
+                failed = std::move(copy);
+            }
+        }
+    }
+    if (!failed)
+        return true;
+
+    const QString question =
+        u"変更した書類 %1 個の控え（「%2」など）を保存できませんでした。\n%3\n\n"
+        u"このまま終了すると、変更した内容は失われます。別の場所に保存しますか？"_s.arg(atRisk.size())
+            .arg(QFileInfo(failed->path).fileName(), failed->written.reason());
+    switch (Desktop::current().ask(nullptr, question, {u"別名で保存..."_s, u"保存しないで終了"_s, u"キャンセル"_s})) {
+    case 0:
+        return std::ranges::all_of(atRisk, [](CodingWindow* window) {
+            controls::bringToFront(window);
+            return window->save(&DocumentFile::saveAs);
+        });
+    case 1:
+        for (CodingWindow* window : std::as_const(atRisk))
+            window->m_letGo = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Nobody is asked about unsaved changes while the recent copy keeps them.
+void CodingWindow::closeEvent(QCloseEvent* event)
 {
     if (!gCWL.contains(this))
         return;
-    std::ignore = recentCopies().add(serializeQrDocument(state()));
+    if (const std::optional<RecentCopies::Added> failed = keepCopy(); failed && !mayClose(*failed)) {
+        event->ignore();
+        return;
+    }
     writePreviousData();
     WriteWindowPos();
     RemoveWindowList();
@@ -258,6 +297,7 @@ void CodingWindow::ResultPP_Change()
 void CodingWindow::LiveUpdateQR()
 {
     setWindowModified(true);
+    m_letGo = false;
     if (!m_editor->mLiveUpdate())
         return;
     m_result->showWaiting();
@@ -304,14 +344,47 @@ void CodingWindow::read(const QString& path, Opening opening)
     controls::bringToFront(this);
 }
 
-void CodingWindow::save(bool (DocumentFile::*how)(const DocumentState&, const QImage&))
+bool CodingWindow::save(bool (DocumentFile::*how)(const DocumentState&, const QImage&))
 {
     // The icon is to show the symbols of what is saved.
     makeSymbolsIfDue();
     if (!(m_file.*how)(state(), m_editor->mLiveUpdate() ? m_result->resultPicture() : QImage()))
-        return;
+        return false;
     showFile(m_file.path());
     setWindowModified(false);
+    return true;
+}
+
+/// The copy that failed, if it leaves changes that nothing else keeps. A document is copied once as it is.
+std::optional<RecentCopies::Added> CodingWindow::keepCopy()
+{
+    const QByteArray document = serializeQrDocument(state());
+    if (m_letGo || document == m_keptCopy)
+        return std::nullopt;
+    RecentCopies::Added copy = recentCopies().add(document);
+    if (copy.written)
+        m_keptCopy = document;
+    else if (!isWindowModified())
+        std::ignore = NivUtil::reportAutomaticWrite(copy.path, copy.written);
+    else
+        return copy;
+    return std::nullopt;
+}
+
+/// Asks what becomes of the changes that `failed` could not keep; true if the window may close.
+bool CodingWindow::mayClose(const RecentCopies::Added& failed)
+{
+    const QString question = u"書類の控え「%1」を保存できませんでした。\n%2\n\n"
+                             u"このまま閉じると、変更した内容は失われます。別の場所に保存しますか？"_s.arg(
+                                 QFileInfo(failed.path).fileName(), failed.written.reason());
+    switch (Desktop::current().ask(this, question, {u"別名で保存..."_s, u"保存しないで閉じる"_s, u"キャンセル"_s})) {
+    case 0:
+        return save(&DocumentFile::saveAs);
+    case 1:
+        return true;
+    default:
+        return false;
+    }
 }
 
 /// `shownPath` is the file that the title bar stands for, which for a copy is not the document's own.

@@ -3,6 +3,7 @@
 #include "controls/Window.h"
 #include "helpers/LocalizedText.h"
 #include "maker/persist/DocumentFile.h"
+#include "maker/persist/RecentCopies.h"
 
 #include <QTimer>
 
@@ -59,6 +60,10 @@ public:
     /// Stores the window's place, moved by `offset`, for the next window.
     void WriteWindowPos(QPoint offset = {}) const;
 
+    /// Keeps a recent copy of each window's document before a quit. If some changed documents cannot be kept, asks once
+    /// whether to save them elsewhere, to quit without them, or to stay; false if the program is to stay.
+    static bool keepCopiesForQuit();
+
 signals:
     /// The user wants another window with this one's content, which is waiting for it in the previous data.
     void reuseRequested();
@@ -82,7 +87,9 @@ private:
     void makeSymbolsIfDue();
 
     void read(const QString& path, Opening opening);
-    void save(bool (DocumentFile::*how)(const DocumentState&, const QImage&));
+    bool save(bool (DocumentFile::*how)(const DocumentState&, const QImage&));
+    std::optional<RecentCopies::Added> keepCopy();
+    bool mayClose(const RecentCopies::Added& failed);
     void showFile(const QString& shownPath);
     void SaveAsSignature(int slot);
     void writePreviousData() const;
@@ -93,6 +100,8 @@ private:
     SymbolSettingsForm* m_settings;
     ResultView* m_result;
     DocumentFile m_file{this};
+    QByteArray m_keptCopy; ///< The document as it was when its last recent copy was written.
+    bool m_letGo = false;  ///< The user let the changes go that no recent copy keeps.
 
     QTimer LiveTimer;
     QTimer LiveTimer2;

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QStandardItemModel>
 
 namespace maker {
 
@@ -95,14 +96,27 @@ ContentOptions ContentPanel::options() const
 
 void ContentPanel::applyOptions()
 {
+    ContSizeST->setText(ContCan->MakePicData(options()));
+    showPayloadType();
     const ContentOptions chosen = options();
     const bool converts = !chosen.useOriginal;
     ContTypePM->setEnabled(converts);
     ContSizePM->setEnabled(converts);
     ContModePM->setEnabled(converts && chosen.type == ContentOptions::kGifRow);
     ContQualityPM->setEnabled(converts && chosen.type == ContentOptions::kJpegRow);
-    ContSizeST->setText(ContCan->MakePicData(chosen));
     emit edited();
+}
+
+/// The type popup names the type that goes out with the payload. A picture goes out as a picture, so it is offered
+/// no other types.
+void ContentPanel::showPayloadType()
+{
+    const bool picture = ContCan->original().isPicture();
+    const auto* rows = qobject_cast<const QStandardItemModel*>(ContTypePM->model());
+    for (int row = ContentOptions::kJpegRow + 1; row < ContTypePM->count(); ++row)
+        rows->item(row)->setEnabled(!picture);
+    if (const int row = ContTypePM->findText(ContCan->mData().type, Qt::MatchFixedString); row >= 0)
+        selectQuietly(ContTypePM, row);
 }
 
 void ContentPanel::ContFileBB_Action()

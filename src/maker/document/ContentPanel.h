@@ -27,6 +27,7 @@ public:
 private:
     ContentOptions options() const;
     void applyOptions();
+    void showPayloadType();
     void ContFileBB_Action();
     void takeFile(const ContentFile& file);
 

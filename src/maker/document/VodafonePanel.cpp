@@ -53,22 +53,32 @@ const FileType& sourceFileType(VodafoneItemType type)
     }
 }
 
-/// The data of an item from a file that the user chooses. Any picture will do for a JPEG item.
+/// The bytes of a file for an item. Any picture will do for a JPEG item.
+Result<QByteArray> itemData(const QString& path, VodafoneItemType type)
+{
+    const Result<QByteArray> data = platform::readFile(path);
+    if (!data)
+        return data;
+    const std::optional<PictureType> held = platform::pictureTypeOfContent(*data);
+    if (type == Png && held != PictureType::Png)
+        return Failure{u"PNG形式の画像ではありません。"_s};
+    if (type == Jpeg && held != PictureType::Jpeg)
+        return convertedToJpeg(*data);
+    return data;
+}
+
+/// The data of an item from a file that the user chooses; one that cannot be used says why.
 std::optional<QByteArray> askItemData(QWidget* parent, VodafoneItemType type)
 {
     const std::optional<QString> path = controls::askOpenFile(parent, {sourceFileType(type)});
     if (!path)
         return std::nullopt;
-    Result<QByteArray> data = platform::readFile(*path);
-    if (!data)
+    const Result<QByteArray> data = itemData(*path, type);
+    if (!data) {
+        controls::showOpenFailure(parent, *path, data.reason());
         return std::nullopt;
-
-    const std::optional<PictureType> held = platform::pictureTypeOfContent(*data);
-    if (type == Png && held != PictureType::Png)
-        return std::nullopt;
-    if (type == Jpeg && held != PictureType::Jpeg)
-        data = convertedToJpeg(*data);
-    return data ? std::optional(*data) : std::nullopt;
+    }
+    return *data;
 }
 
 } // namespace

@@ -29,9 +29,10 @@ RecentCopies::RecentCopies(const QDir& folder, int limit)
     , m_limit(limit)
 {}
 
-Result<> RecentCopies::add(QByteArrayView document) const
+RecentCopies::Added RecentCopies::add(QByteArrayView document) const
 {
-    return platform::writeFile(pathOf(nextNumber(pruneTo(m_limit - 1))), document);
+    const QString path = pathOf(nextNumber(pruneTo(m_limit - 1)));
+    return {path, platform::writeFile(path, document)};
 }
 
 QStringList RecentCopies::pruneTo(int count) const

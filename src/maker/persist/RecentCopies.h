@@ -15,8 +15,13 @@ public:
     /// Deletes the oldest copies beyond the limit, and gives the paths of the others, the oldest first.
     QStringList prune() const { return pruneTo(m_limit); }
 
+    struct Added {
+        QString path;
+        Result<> written;
+    };
+
     /// Makes room for the document and stores it under the next number.
-    Result<> add(QByteArrayView document) const;
+    Added add(QByteArrayView document) const;
 
 private:
     QStringList pruneTo(int count) const;

@@ -1,6 +1,7 @@
 #include "maker/prefs/PreferModule.h"
 
 #include "drawing/DrawPrefModule.h"
+#include "helpers/AutomaticWrites.h"
 #include "helpers/SetUp.h"
 #include "mail/NetPref.h"
 #include "maker/shell/FileTypes.h"
@@ -81,7 +82,7 @@ QByteArray readStateFile(const QString& path)
 
 void writeStateFile(const QString& path, QByteArrayView bytes)
 {
-    std::ignore = platform::writeFile(path, bytes);
+    std::ignore = NivUtil::reportAutomaticWrite(path, platform::writeFile(path, bytes));
 }
 
 } // namespace maker::PreferModule

@@ -40,7 +40,8 @@ bool hasPreset(int slot);
 
 RecentCopies recentCopies();
 
-// The user never asked for a state file, and is not told about one that fails: the program goes on with its defaults.
+// The user never asked for a state file. One that cannot be read leaves the defaults; the first that cannot be written
+// in a run is told, and the program goes on.
 
 /// Empty if it cannot be read.
 QByteArray readStateFile(const QString& path);

@@ -137,10 +137,11 @@ void App::DoFileOpen(const QString& path)
         openDrawing(path, &commands());
 }
 
-/// The windows close in no fixed order, and each document window has to store that the palette was open.
+/// The questions come before any window closes. The windows close in no fixed order, and each document window has to
+/// store that the palette was open.
 void App::quit()
 {
-    if (!drawing::DrawWindow::closeAllForQuit())
+    if (!CodingWindow::keepCopiesForQuit() || !drawing::DrawWindow::closeAllForQuit())
         return;
     m_quitting = true;
     Program::quit();

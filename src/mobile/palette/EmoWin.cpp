@@ -3,8 +3,9 @@
 #include "controls/BevelButton.h"
 #include "controls/Look.h"
 #include "controls/PagePanel.h"
+#include "helpers/AutomaticWrites.h"
 #include "mobile/palette/CarrierPage.h"
-#include "platform/ByteStream.h"
+#include "mobile/palette/PalettePosition.h"
 #include "platform/Files.h"
 #include "platform/Literals.h"
 
@@ -12,46 +13,10 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <utility>
-
 namespace {
 
 constexpr QSize kSize(300, 415);
 constexpr QRgb kBackground = 0xEDEDED;
-constexpr qint32 kPositionFormat = 1;
-
-struct Position {
-    QRect geometry;
-    int page;
-};
-
-/// Window systems count in 16 bits.
-bool isCoordinate(qint32 value)
-{
-    return std::in_range<qint16>(value);
-}
-
-/// The user cannot resize the palette, so one too small for its controls or too large for the desktop would stay so.
-bool isPossibleSize(QSize size)
-{
-    return size == size.boundedTo(QGuiApplication::primaryScreen()->virtualSize()).expandedTo(kSize);
-}
-
-std::optional<Position> parsePosition(QByteArrayView bytes, int pageCount)
-{
-    ByteReader reader(bytes);
-    const qint32 format = reader.readInt32();
-    const qint32 left = reader.readInt32();
-    const qint32 top = reader.readInt32();
-    const qint32 width = reader.readInt32();
-    const qint32 height = reader.readInt32();
-    const qint32 page = reader.readInt32();
-    const bool possible =
-        isCoordinate(left) && isCoordinate(top) && isPossibleSize({width, height}) && page >= 0 && page < pageCount;
-    if (!reader.ok() || format != kPositionFormat || !possible)
-        return std::nullopt;
-    return Position{{left, top, width, height}, page};
-}
 
 } // namespace
 
@@ -114,8 +79,9 @@ void EmoWin::floatAbove(const QWindow* focusWindow)
 
 void EmoWin::ReadWindowPos()
 {
-    const std::optional<Position> position =
-        parsePosition(platform::readFile(m_positionFile).valueOr({}), CareerPP->count());
+    const std::optional<PalettePosition> position =
+        parsePalettePosition(platform::readFile(m_positionFile).valueOr({}), CareerPP->count(), kSize,
+                             QGuiApplication::primaryScreen()->virtualSize());
     if (!position)
         return;
     setFixedSize(position->geometry.size());
@@ -125,10 +91,6 @@ void EmoWin::ReadWindowPos()
 
 void EmoWin::WriteWindowPos() const
 {
-    ByteWriter writer;
-    for (const int field :
-         {kPositionFormat, geometry().x(), geometry().y(), width(), height(), CareerPP->currentIndex()})
-        writer.writeInt32(field);
-    // A position that is lost is not worth a message.
-    std::ignore = platform::writeFile(m_positionFile, writer.bytes());
+    const QByteArray bytes = serializePalettePosition({geometry(), CareerPP->currentIndex()});
+    std::ignore = NivUtil::reportAutomaticWrite(m_positionFile, platform::writeFile(m_positionFile, bytes));
 }

@@ -1,0 +1,89 @@
+#include "controls/AutomaticWriteNotice.h"
+
+#include "helpers/AutomaticWrites.h"
+#include "platform/Literals.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+namespace controls {
+namespace {
+
+/// Long enough to read two lines, short enough for a log-out that waits for the program.
+constexpr std::chrono::seconds kLastNoticeTime(10);
+
+struct Notice {
+    QString text;
+    QPointer<QMessageBox> box;
+    bool quitting = false;
+    bool unread = false;
+};
+
+Notice& notice()
+{
+    static Notice state;
+    return state;
+}
+
+QMessageBox* newBox(const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    return box;
+}
+
+/// Notes the start of a quit, which a window that appears now would stop.
+class QuitWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit && !notice().quitting) {
+            notice().quitting = true;
+            notice().unread = notice().unread || notice().box;
+        }
+        return false;
+    }
+};
+
+void tell(const QString& path, const QString& reason)
+{
+    Notice& state = notice();
+    state.text =
+        u"設定ファイル「%1」を書き込めませんでした。\n%2\n\n作業は続けられますが、この設定は次の起動に引き継がれません。"_s
+            .arg(QFileInfo(path).fileName(), reason);
+    if (state.quitting || QCoreApplication::closingDown()) {
+        state.unread = true;
+        return;
+    }
+    state.box = newBox(state.text);
+    // It must not hold the program open once the last window has closed.
+    state.box->setAttribute(Qt::WA_QuitOnClose, false);
+    state.box->setWindowModality(Qt::NonModal);
+    state.box->show();
+}
+
+} // namespace
+
+void installAutomaticWriteNotice()
+{
+    qApp->installEventFilter(new QuitWatch(qApp));
+    NivUtil::setAutomaticWriteReporter(tell);
+}
+
+void showUnreadAutomaticWriteNotice()
+{
+    if (!std::exchange(notice().unread, false))
+        return;
+    QMessageBox* box = newBox(notice().text);
+    QTimer::singleShot(kLastNoticeTime, box, &QMessageBox::reject);
+    box->exec();
+}
+
+} // namespace controls

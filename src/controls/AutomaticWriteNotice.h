@@ -1,0 +1,14 @@
+#pragma once
+
+// The one message of a run about a file that the program writes by itself. It never waits for an answer: a close or a
+// quit goes on while it shows. While the program quits no window may appear, so a notice that comes then, or that is
+// still open then, is shown once more when the windows have gone, and goes away by itself.
+namespace controls {
+
+/// Has the first failed write of the run told in a notice. Before the first window.
+void installAutomaticWriteNotice();
+
+/// After the last window: shows a notice that nobody has had the time to read, for a few seconds at most.
+void showUnreadAutomaticWriteNotice();
+
+} // namespace controls
