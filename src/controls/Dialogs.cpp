@@ -1,6 +1,7 @@
 #include "controls/Dialogs.h"
 
 #include "platform/Literals.h"
+#include "platform/WebAddress.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -29,14 +30,6 @@ QString filterFor(const QList<FileType>& types)
 QWidget* shownWindowOf(QWidget* widget)
 {
     return widget && widget->window()->isVisible() ? widget->window() : nullptr;
-}
-
-bool isLocal(const QUrl& url)
-{
-    // Besides "file", the schemes by which Qt and the desktops reach the file system.
-    static const QStringList schemes = {u"file"_s,    u"qrc"_s,  u"admin"_s,  u"trash"_s,   u"recent"_s,
-                                        u"desktop"_s, u"data"_s, u"search"_s, u"computer"_s};
-    return url.scheme().size() < 2 || schemes.contains(url.scheme());
 }
 
 } // namespace
@@ -180,8 +173,8 @@ void beep()
 
 void showUrl(const QString& address)
 {
-    const QUrl url(address.trimmed());
-    if (!url.isValid() || isLocal(url) || !Desktop::current().openUrl(url))
+    const std::optional<QUrl> url = platform::webAddress(address);
+    if (!url || !Desktop::current().openUrl(*url))
         beep();
 }
 

@@ -65,8 +65,8 @@ void showSaveFailure(QWidget* parent, const QString& path, const QString& reason
 
 void beep();
 
-/// Hands an address, which may come from a document or a symbol, to the browser. One that names a local file or a
-/// path only beeps.
+/// Hands an address, which may come from a document or a symbol, to the browser. Anything but a web page's address
+/// only beeps.
 void showUrl(const QString& address);
 
 } // namespace controls

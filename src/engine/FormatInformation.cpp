@@ -27,6 +27,17 @@ unsigned readCopy(const ModuleMatrix& matrix, const FormatCoordinates& columns, 
     return word;
 }
 
+/// The format with the same ten check bits, or failing that the one with the same five data bits.
+SymbolFormat formatOfWord(unsigned word)
+{
+    for (int entry = 0; entry < std::ssize(formatInformationArray); ++entry) {
+        if ((formatInformationArray[entry] ^ word) % (1 << kCheckBits) == 0)
+            return formatOfEntry(entry);
+    }
+    // Entry 0 is the bare pattern with which all words are masked.
+    return formatOfEntry(int((formatInformationArray[0] ^ word) >> kCheckBits));
+}
+
 } // namespace
 
 void setFormatInformation(ModuleMatrix& matrix, const PlacementTable& table, int mask)
@@ -41,13 +52,12 @@ void setFormatInformation(ModuleMatrix& matrix, const PlacementTable& table, int
 
 SymbolFormat DecodeFormatInfo(const ModuleMatrix& matrix)
 {
-    const unsigned word = readCopy(matrix, formatInformationX1, formatInformationY1);
-    for (int entry = 0; entry < std::ssize(formatInformationArray); ++entry) {
-        if ((formatInformationArray[entry] ^ word) % (1 << kCheckBits) == 0)
-            return formatOfEntry(entry);
-    }
-    // Entry 0 is the bare pattern with which all words are masked.
-    return formatOfEntry(int((formatInformationArray[0] ^ word) >> kCheckBits));
+    return formatOfWord(readCopy(matrix, formatInformationX1, formatInformationY1));
+}
+
+SymbolFormat decodeSecondFormatCopy(const ModuleMatrix& matrix, const PlacementTable& table)
+{
+    return formatOfWord(readCopy(matrix, table.formatInformationX2, table.formatInformationY2));
 }
 
 bool isMisreadFormat(const ModuleMatrix& matrix, const PlacementTable& table, int mask)

@@ -9,6 +9,8 @@ namespace engine {
 struct SymbolFormat {
     int level;
     int mask;
+
+    bool operator==(const SymbolFormat&) const = default;
 };
 
 /// Writes both copies, for that mask and the table's level.
@@ -17,6 +19,9 @@ void setFormatInformation(ModuleMatrix& matrix, const PlacementTable& table, int
 /// What the first copy says, damaged or not: the format with the same ten check bits, or failing that the one with the
 /// same five data bits, of which there always is one.
 SymbolFormat DecodeFormatInfo(const ModuleMatrix& matrix);
+
+/// What the second copy says, by the same rules. Its place depends only on the table's version.
+SymbolFormat decodeSecondFormatCopy(const ModuleMatrix& matrix, const PlacementTable& table);
 
 /// Whether both copies together are nearer to another format than to that mask and the table's level.
 ///

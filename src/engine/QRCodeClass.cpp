@@ -198,29 +198,47 @@ void QRCodeClass::clearDecodeResult()
 
 QByteArray QRCodeClass::decodeModules(const ModuleMatrix& matrixContent)
 {
-    const SymbolFormat format = DecodeFormatInfo(matrixContent);
+    const SymbolFormat first = DecodeFormatInfo(matrixContent);
+    std::optional<QByteArray> data = checkedData(matrixContent, first);
+    // The first copy may be damaged beyond recognition. The second is asked only when the data refuse the first one's
+    // reading, and its own reading must pass the same checks.
+    if (!data && errMsg == kNotDecodedError) {
+        if (const SymbolFormat second = decodeSecondFormatCopy(matrixContent, *m_placement); second != first) {
+            errMsg.clear();
+            data = checkedData(matrixContent, second);
+        }
+    }
+    return data ? decodeSegments(*data) : QByteArray();
+}
+
+std::optional<QByteArray> QRCodeClass::checkedData(const ModuleMatrix& matrixContent, SymbolFormat format)
+{
+    const auto failed = [this](QStringView text) {
+        RetErrMsg(text);
+        return std::optional<QByteArray>();
+    };
     setValueQRECC(format.level);
     maskNumber = format.mask;
 
     if (!ReadVersionECCdata(qrcodeVersion, format.level))
-        return RetErrMsg(kPlacementFileError);
+        return failed(kPlacementFileError);
     if (!ReadFrameData(qrcodeVersion))
-        return RetErrMsg(kFrameFileError);
+        return failed(kFrameFileError);
     const PlacementTable& table = *m_placement;
     if (!ReadRSCdata(table.rsEccCodewords))
-        return RetErrMsg(kPlacementFileError);
+        return failed(kPlacementFileError);
     if (!table.isSound)
-        return RetErrMsg(kUnknownDecodeError);
+        return failed(kUnknownDecodeError);
 
     const QByteArray read = matrixContent.DecodeQRCodePickup(table, maskNumber);
     codewords = read.leftJustified(2 * read.size(), '\0');
-    const QByteArrayView data = QByteArrayView(read).first(maxDataBitsArray[format.level][qrcodeVersion] / 8);
+    const QByteArray data = read.first(maxDataBitsArray[format.level][qrcodeVersion] / 8);
     const QByteArrayView ecc = QByteArrayView(read).sliced(data.size());
     qrcodeEncodeMode.clear();
     if (isMisreadFormat(matrixContent, table, format.mask)
         || !m_reedSolomon->confirms(data, ecc, table.dataBlockLengths))
-        return RetErrMsg(kNotDecodedError);
-    return decodeSegments(data);
+        return failed(kNotDecodedError);
+    return data;
 }
 
 QByteArray QRCodeClass::decodeSegments(QByteArrayView dataCodewords)

@@ -7,7 +7,8 @@
 
 namespace engine {
 class ModuleMatrix;
-}
+struct SymbolFormat;
+} // namespace engine
 
 /// Encodes and decodes QR Code symbols (ISO/IEC 18004), one request at a time.
 ///
@@ -68,5 +69,8 @@ private:
 
     void clearDecodeResult();
     QByteArray decodeModules(const engine::ModuleMatrix& matrixContent);
+    /// The data codewords as read under `format`, or nothing and an error text. `kNotDecodedError` says that the
+    /// error correction or the format copies refuse that reading.
+    std::optional<QByteArray> checkedData(const engine::ModuleMatrix& matrixContent, engine::SymbolFormat format);
     QByteArray decodeSegments(QByteArrayView dataCodewords);
 };

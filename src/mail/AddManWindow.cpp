@@ -34,6 +34,7 @@ AddManWindow::AddManWindow(QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     controls::setTextSize(content(), 12);
 
+    gNetPref().Refresh();
     for (const AddressKind kind : kAddressKinds) {
         addRow(kind);
         MakeAddressPM(kind);
@@ -58,19 +59,33 @@ void AddManWindow::addRow(AddressKind kind)
 void AddManWindow::MakeAddressPM(AddressKind kind)
 {
     QComboBox* popup = m_popups[qToUnderlying(kind)];
+    m_shown[qToUnderlying(kind)] = gNetPref().history(kind);
     for (const QString& address : gNetPref().history(kind))
         popup->addItem(address, popup->count());
 }
 
+/// The other program may have changed the lists since they were shown, so what goes is named by its address: at its
+/// shown place if it is still there, or else where it is now.
 void AddManWindow::PushButton4_Action()
 {
+    std::array<QList<std::pair<qsizetype, QString>>, kAddressKinds.size()> deleted;
     for (const AddressKind kind : kAddressKinds) {
-        for (int index = gNetPref().history(kind).size() - 1; index >= 0; --index) {
-            if (m_popups[qToUnderlying(kind)]->findData(index) < 0)
-                gNetPref().removeFromHistory(kind, index);
+        const QStringList& shown = m_shown[qToUnderlying(kind)];
+        for (qsizetype index = shown.size() - 1; index >= 0; --index) {
+            if (m_popups[qToUnderlying(kind)]->findData(int(index)) < 0)
+                deleted[qToUnderlying(kind)].append({index, shown[index]});
         }
     }
-    gNetPref().Write();
+    gNetPref().Update([&](MailSettings& settings) {
+        for (const AddressKind kind : kAddressKinds) {
+            for (const auto& [index, address] : deleted[qToUnderlying(kind)]) {
+                const QStringList& list = settings.history(kind);
+                const qsizetype at = list.value(index) == address ? index : list.indexOf(address);
+                if (at >= 0)
+                    settings.removeFromHistory(kind, at);
+            }
+        }
+    });
     emit listsChanged();
     close();
 }

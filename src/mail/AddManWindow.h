@@ -19,4 +19,5 @@ private:
     void PushButton4_Action();
 
     std::array<QComboBox*, kAddressKinds.size()> m_popups{};
+    std::array<QStringList, kAddressKinds.size()> m_shown; ///< The lists as they were when the window opened.
 };

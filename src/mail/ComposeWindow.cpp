@@ -110,11 +110,15 @@ void ComposeWindow::SendMailBB_Action()
 {
     if (!isComplete())
         return;
-    MailSettings& settings = NetPrefModule::gNetPref();
+    NetPrefModule::gNetPref().Update([this](MailSettings& settings) { storeFields(settings); });
+    send();
+}
+
+void ComposeWindow::storeFields(MailSettings& settings) const
+{
     settings.mCurrentToAddress = field(AddressKind::Recipient)->text();
     settings.mCurrentAccount = field(AddressKind::Sender)->text();
     settings.setCurrentServer(field(AddressKind::Server)->text());
-    send();
 }
 
 void ComposeWindow::CancelBB_Action()

@@ -33,7 +33,9 @@ protected:
     virtual bool isComplete() const;
     void updateSendButton();
 
-    /// The user has pressed Send, and the addresses are now the current ones of the mail settings.
+    /// Makes the fields the current values of the settings.
+    virtual void storeFields(MailSettings& settings) const;
+    /// The user has pressed Send, and the fields are now the current values of the mail settings, also in its file.
     virtual void send() = 0;
 
     QString mAttachment; ///< The path of a file that Cancel deletes; empty for none.

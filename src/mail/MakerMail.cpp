@@ -24,6 +24,7 @@ bool canSendMail()
 
 void sendMail(const MailDraft& draft)
 {
+    gNetPref().Refresh();
     startSending(mail::messageOf(draft));
 }
 
@@ -36,6 +37,9 @@ MailEditWindow::MailEditWindow()
 
 void MailEditWindow::StartShow(const QString& file)
 {
+    gNetPref().Refresh();
+    for (const AddressKind kind : kAddressKinds)
+        fillPopup(kind);
     field(AddressKind::Sender)->setText(gNetPref().mCurrentAccount);
     field(AddressKind::Server)->setText(gNetPref().mCurrentSmtpAddress);
     mAttachment = file;
@@ -46,7 +50,6 @@ void MailEditWindow::send()
 {
     EmailMessage message = mail::messageOf(draft());
     message.attachment = EmailAttachment::fromFile(mAttachment);
-    gNetPref().Write();
     emit sending(draft());
     startSending(message);
     close();

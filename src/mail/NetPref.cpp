@@ -1,9 +1,11 @@
 #include "mail/NetPref.h"
 
+#include "helpers/AutomaticWrites.h"
 #include "helpers/SetUp.h"
 #include "helpers/SettingsFile.h"
 #include "mail/MailSettingsFormat.h"
 
+#include <QLockFile>
 #include <QPointer>
 #include <QUrl>
 
@@ -37,6 +39,9 @@ QList<PasswordField> passwordFields(MailSettings& settings)
     return fields;
 }
 
+/// Long enough for the other program's read and write, short enough not to seem to hang.
+constexpr int kLockPatienceMilliseconds = 3000;
+
 QDir settingsFolder()
 {
     return NivUtil::gNivaroPreferFolder().filePath(u"Internet"_s);
@@ -63,7 +68,7 @@ void NetPrefClass::Read(const QString& file)
     }
     m_passwords.set(found, [this, file] {
         if (file == NetPrefModule::gNetPrefFile())
-            Write();
+            Update([](MailSettings&) {});
     });
     fillEmptyPasswords();
 }
@@ -89,13 +94,38 @@ void NetPrefClass::Write(const QString& file)
     m_passwords.set(passwords);
 
     mVersion = mail::kSettingsVersion;
-    std::ignore = NivUtil::NivReadWriteBinary(file, mVersion,
-                                              [this](ByteWriter& stream) { mail::writeSettingsFields(stream, *this); });
+    const Result<> written = NivUtil::NivReadWriteBinary(
+        file, mVersion, [this](ByteWriter& stream) { mail::writeSettingsFields(stream, *this); });
+    NivUtil::reportAutomaticWrite(file, written);
 }
 
 void NetPrefClass::Write()
 {
     Write(NetPrefModule::gNetPrefFile());
+}
+
+void NetPrefClass::Refresh()
+{
+    Read();
+}
+
+void NetPrefClass::Update(const QString& file, const std::function<void(MailSettings&)>& change)
+{
+    QLockFile lock(file + u".lock"_s);
+    if (!lock.tryLock(kLockPatienceMilliseconds)) {
+        change(*this);
+        NivUtil::reportAutomaticWrite(file,
+                                      Failure{u"ほかのプログラムがこのファイルを使っているため、書き込めません。"_s});
+        return;
+    }
+    Read(file);
+    change(*this);
+    Write(file);
+}
+
+void NetPrefClass::Update(const std::function<void(MailSettings&)>& change)
+{
+    Update(NetPrefModule::gNetPrefFile(), change);
 }
 
 void NetPrefClass::fetchPasswords(QObject* context, const std::function<void()>& arrived)

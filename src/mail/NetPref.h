@@ -15,9 +15,19 @@ public:
     void Read(const QString& file);
     void Read();
 
-    /// Adds the current values to their lists and replaces the file. A failure is passed over.
+    /// Adds the current values to their lists and replaces the file. A failure is told, once a run.
     void Write(const QString& file);
     void Write();
+
+    /// Reads `gNetPrefFile` afresh, so that a window shows what the other program has saved since. A missing or
+    /// damaged file changes nothing.
+    void Refresh();
+
+    /// One change of the file that both programs share, made under its lock: the file is read afresh, `change` is
+    /// applied and the file written, so that neither program undoes what the other saved. When the file cannot be
+    /// written, the change holds in memory and the failure is told, once a run.
+    void Update(const QString& file, const std::function<void(MailSettings&)>& change);
+    void Update(const std::function<void(MailSettings&)>& change);
 
     /// Fills the empty password fields from the keyring, as far as there is one. Whenever a password has come in,
     /// `arrived` is called, unless `context` is gone.

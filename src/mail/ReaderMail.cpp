@@ -24,6 +24,15 @@ QStringList managerRows()
     return {u"-"_s, u"アドレス管理..."_s};
 }
 
+/// These rows of a popup are no addresses, whatever a file may hold.
+void removeManagerRows(MailSettings& settings, AddressKind kind)
+{
+    for (qsizetype index = settings.history(kind).size() - 1; index >= 0; --index) {
+        if (managerRows().contains(settings.history(kind)[index]))
+            settings.removeFromHistory(kind, index);
+    }
+}
+
 QString unlessEmpty(const QString& text, const QString& fallback)
 {
     return text.isEmpty() ? fallback : text;
@@ -105,6 +114,8 @@ void MailEditWindow::closeEvent(QCloseEvent*)
 
 void MailEditWindow::showSettings()
 {
+    gNetPref().Refresh();
+    makeAllPopups();
     field(AddressKind::Sender)->setText(gNetPref().mCurrentAccount);
     field(AddressKind::Server)->setText(gNetPref().mCurrentSmtpAddress);
     showLoginOfServer();
@@ -138,11 +149,7 @@ void MailEditWindow::showFetchedPassword()
 
 void MailEditWindow::MakeAddressPM(AddressKind kind)
 {
-    MailSettings& settings = gNetPref();
-    for (qsizetype index = settings.history(kind).size() - 1; index >= 0; --index) {
-        if (managerRows().contains(settings.history(kind)[index]))
-            settings.removeFromHistory(kind, index);
-    }
+    removeManagerRows(gNetPref(), kind);
     fillPopup(kind, managerRows());
 }
 
@@ -166,10 +173,16 @@ bool MailEditWindow::isComplete() const
            && (!login.authentic || (!login.userName.isEmpty() && !login.password.isEmpty()));
 }
 
+void MailEditWindow::storeFields(MailSettings& settings) const
+{
+    ComposeWindow::storeFields(settings);
+    settings.setCurrentLogin(m_login->login());
+    for (const AddressKind kind : kAddressKinds)
+        removeManagerRows(settings, kind);
+}
+
 void MailEditWindow::send()
 {
-    gNetPref().setCurrentLogin(m_login->login());
-    gNetPref().Write();
     makeAllPopups();
     hide();
 

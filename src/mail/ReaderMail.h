@@ -53,6 +53,7 @@ private:
     void DoAddressManage();
 
     bool isComplete() const override;
+    void storeFields(MailSettings& settings) const override;
     void send() override;
     EmailMessage message() const;
 

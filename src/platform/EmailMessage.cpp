@@ -84,6 +84,33 @@ std::optional<Mailbox> parseMailbox(const QString& text)
     return Mailbox{address, name.isEmpty() ? address : headerText(name) + " <" + address + '>'};
 }
 
+/// The addresses of a list such as "a@example.com, Name <b@example.com>"; a comma in quotes or brackets divides
+/// nothing. Nothing if any of them is malformed, or if there is none.
+std::optional<QList<Mailbox>> parseMailboxList(const QString& text)
+{
+    QStringList pieces{QString()};
+    bool quoted = false;
+    int brackets = 0;
+    for (const QChar character : text) {
+        quoted ^= character == u'"';
+        brackets += quoted ? 0 : int(character == u'<') - int(character == u'>');
+        if (character == u',' && !quoted && brackets == 0)
+            pieces.append(QString());
+        else
+            pieces.last() += character;
+    }
+    QList<Mailbox> mailboxes;
+    for (const QString& piece : pieces) {
+        if (piece.trimmed().isEmpty())
+            continue;
+        const std::optional<Mailbox> mailbox = parseMailbox(piece);
+        if (!mailbox)
+            return std::nullopt;
+        mailboxes << *mailbox;
+    }
+    return mailboxes.isEmpty() ? std::nullopt : std::optional(mailboxes);
+}
+
 QByteArray uniqueToken()
 {
     return QUuid::createUuid().toByteArray(QUuid::Id128);
@@ -171,14 +198,20 @@ Result<MailEnvelope> platform::envelopeOf(const EmailMessage& message)
     const std::optional<Mailbox> sender = parseMailbox(message.sender);
     if (!sender)
         return Failure{u"送信者のアドレスが正しくありません"_s};
-    const std::optional<Mailbox> recipient = parseMailbox(message.recipient);
-    if (!recipient)
+    const std::optional<QList<Mailbox>> recipients = parseMailboxList(message.recipient);
+    if (!recipients)
         return Failure{u"宛先のアドレスが正しくありません"_s};
+    QByteArrayList addresses;
+    QByteArrayList headers;
+    for (const Mailbox& recipient : *recipients) {
+        addresses << recipient.address;
+        headers << recipient.header;
+    }
     if (message.attachment && !message.attachment->content)
         return Failure{u"添付ファイル「%1」を読み込めません"_s.arg(message.attachment->name)};
 
     QByteArray head = headerLine("Date", QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1())
-                      + headerLine("From", sender->header) + headerLine("To", recipient->header)
+                      + headerLine("From", sender->header) + headerLine("To", headers.join(',' + QByteArray(kFold)))
                       + headerLine("Subject", headerText(message.subject))
                       + headerLine("Message-ID", newMessageId(*sender)) + headerLine("MIME-Version", "1.0");
     QByteArray textPart;
@@ -187,5 +220,5 @@ Result<MailEnvelope> platform::envelopeOf(const EmailMessage& message)
     textPart += textContent(message.body);
 
     const QByteArray rest = message.attachment ? multipart({textPart, attachmentPart(*message.attachment)}) : textPart;
-    return MailEnvelope{sender->address, recipient->address, head + rest};
+    return MailEnvelope{sender->address, addresses, head + rest};
 }

@@ -21,10 +21,10 @@ struct EmailHeader {
     QString value;
 };
 
-/// One mail to one recipient. Any of its texts may come from outside: none can add a header or a command.
+/// One mail. Any of its texts may come from outside: none can add a header or a command.
 struct EmailMessage {
-    QString sender; ///< "a@example.com" or "Name <a@example.com>"; likewise the next.
-    QString recipient;
+    QString sender;             ///< "a@example.com" or "Name <a@example.com>".
+    QString recipient;          ///< One such address, or several divided by commas.
     QString subject;            ///< Travels in ISO-2022-JP.
     QByteArray body;            ///< In the character set that the header "Content-Type" names.
     QList<EmailHeader> headers; ///< "Content-Type" describes the body, also where there is an attachment.
@@ -33,9 +33,9 @@ struct EmailMessage {
 
 /// A message as SMTP carries it.
 struct MailEnvelope {
-    QByteArray sender; ///< A bare address; likewise the next.
-    QByteArray recipient;
-    QByteArray data; ///< Lines that end in CR LF, without dot-stuffing.
+    QByteArray sender;         ///< A bare address; likewise each of the next.
+    QByteArrayList recipients; ///< One at least.
+    QByteArray data;           ///< Lines that end in CR LF, without dot-stuffing.
 };
 
 namespace platform {

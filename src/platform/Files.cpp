@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -51,6 +54,18 @@ bool writeAll(QIODevice& device, QByteArrayView bytes)
     return true;
 }
 
+/// A replaced file outlasts a power cut only once the folder that names it is on the disk, too.
+Result<> syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+    const int error = errno;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return synced ? Result<>() : Failure{qt_error_string(error)};
+}
+
 } // namespace
 
 Result<QByteArray> readFile(const QString& path)
@@ -78,7 +93,7 @@ Result<> writeFile(const QString& path, QByteArrayView bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes) || !file.commit())
         return failureOf(file);
-    return {};
+    return syncFolderOf(path);
 }
 
 QString fileFailureReason(const QString& systemText)

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -19,6 +20,11 @@ namespace {
 
 constexpr int kPatienceMilliseconds = 5000;
 constexpr int kRetryMilliseconds = 50;
+
+/// A message holds a few paths; a later start sends it at once and hangs up. A caller that sends more, or takes
+/// longer, is dropped, so that it cannot hold up the program.
+constexpr qsizetype kLargestMessage = qsizetype{1} << 20;
+constexpr std::chrono::milliseconds kLongestMessageWait{2000};
 
 /// In the user's private runtime folder: a socket's path is too short for the settings folder itself.
 QString addressOf(const QString& programName)
@@ -53,7 +59,65 @@ bool adopt(QFile& owner, int descriptor)
     return descriptor >= 0 && owner.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle);
 }
 
+/// One caller's message, read as far as the socket holds it whenever more has come.
+class Caller : public QObject {
+public:
+    Caller(int descriptor, QObject* parent, std::function<void(const QStringList&)> received)
+        : QObject(parent)
+        , m_received(std::move(received))
+    {
+        adopt(m_socket, descriptor);
+        m_ready.setSocket(descriptor);
+        m_ready.setEnabled(true);
+        connect(&m_ready, &QSocketNotifier::activated, this, &Caller::read);
+        QTimer::singleShot(kLongestMessageWait, this, &QObject::deleteLater);
+    }
+
+private:
+    void read()
+    {
+        char chunk[4096];
+        for (;;) {
+            const ssize_t count = ::read(m_socket.handle(), chunk, sizeof chunk);
+            if (count > 0 && m_message.size() + count <= kLargestMessage) {
+                m_message.append(chunk, count);
+                continue;
+            }
+            if (count < 0 && (errno == EAGAIN || errno == EINTR))
+                return;
+            if (count == 0) {
+                if (const std::optional<QStringList> paths = handOverPaths(m_message))
+                    m_received(*paths);
+            }
+            m_ready.setEnabled(false);
+            deleteLater();
+            return;
+        }
+    }
+
+    QFile m_socket;
+    QSocketNotifier m_ready{QSocketNotifier::Read};
+    QByteArray m_message;
+    std::function<void(const QStringList&)> m_received;
+};
+
 } // namespace
+
+std::optional<QStringList> handOverPaths(const QByteArray& message)
+{
+    QDataStream stream(message);
+    quint32 count = 0;
+    stream >> count;
+    // Every path takes at least its length; a count beyond that would only reserve memory for nothing.
+    if (count > quint32(message.size() / int(sizeof count)))
+        return std::nullopt;
+    QStringList paths;
+    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i)
+        stream >> paths.emplace_back();
+    if (stream.status() != QDataStream::Ok)
+        return std::nullopt;
+    return paths;
+}
 
 SingleInstance::SingleInstance(const QString& programName)
     : m_address(addressOf(programName))
@@ -107,14 +171,9 @@ void SingleInstance::listen()
     connect(&m_knock, &QSocketNotifier::activated, this, &SingleInstance::receive);
 }
 
-/// The sender writes its message at once and hangs up, so reading to the end does not hold the program up.
 void SingleInstance::receive()
 {
-    QFile socket;
-    if (!adopt(socket, accept4(m_listener.handle(), nullptr, nullptr, SOCK_CLOEXEC)))
-        return;
-    QDataStream stream(socket.readAll());
-    QStringList paths;
-    if ((stream >> paths).status() == QDataStream::Ok)
-        emit startedAgain(paths);
+    const int descriptor = accept4(m_listener.handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (descriptor >= 0)
+        new Caller(descriptor, this, [this](const QStringList& paths) { emit startedAgain(paths); });
 }

@@ -4,6 +4,11 @@
 #include <QSocketNotifier>
 #include <QStringList>
 
+#include <optional>
+
+/// The paths of a later start's message; nothing for one that is damaged or cut short.
+std::optional<QStringList> handOverPaths(const QByteArray& message);
+
 /// Keeps one process of a program running for each settings folder, so that no two write the same settings.
 class SingleInstance : public QObject {
     Q_OBJECT

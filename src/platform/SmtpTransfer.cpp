@@ -104,11 +104,13 @@ void SmtpTransfer::run()
         return;
     }
 
-    // libcurl wants the address mutable, and answers every call on a null handle with an error.
-    QByteArray recipient = m_request.envelope.recipient;
-    curl_slist recipients{recipient.data(), nullptr};
+    // libcurl wants the addresses mutable, and answers every call on a null handle with an error.
+    QByteArrayList addresses = m_request.envelope.recipients;
+    std::vector<curl_slist> recipients(addresses.size());
+    for (qsizetype i = 0; i < addresses.size(); ++i)
+        recipients[i] = {addresses[i].data(), i + 1 < addresses.size() ? &recipients[i + 1] : nullptr};
     const std::unique_ptr<CURL, decltype(curl->easyCleanup)> handle(curl->easyInit(), curl->easyCleanup);
-    curl->easySetOption(handle.get(), CURLOPT_MAIL_RCPT, &recipients);
+    curl->easySetOption(handle.get(), CURLOPT_MAIL_RCPT, recipients.data());
     describeSession(*curl, handle.get());
     installCallbacks(*curl, handle.get());
 

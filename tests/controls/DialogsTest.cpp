@@ -18,13 +18,30 @@ TEST(Dialogs, AnAddedExtensionNeverReplacesAFileUnasked)
     EXPECT_EQ(controls::askSaveFile(nullptr, type, u"a"_s), taken);
 }
 
-TEST(Dialogs, AnAddressOfALocalFileOnlyBeeps)
+TEST(Dialogs, AnAddressOtherThanAWebPageOnlyBeeps)
 {
     test::ScriptedDesktop desktop;
-    const QStringList local = {u"file:///etc/passwd"_s, u" FILE:/a"_s, u"/bin/sh"_s, u"a.desktop"_s, u"c:\\a"_s, {}};
-    for (const QString& address : local)
+    const QStringList refused = {u"file:///etc/passwd"_s,
+                                 u" FILE:/a"_s,
+                                 u"/bin/sh"_s,
+                                 u"a.desktop"_s,
+                                 u"c:\\a"_s,
+                                 {},
+                                 u"javascript:alert(1)"_s,
+                                 u"JavaScript://example.com/%0Aalert(1)"_s,
+                                 u"view-source:file:///etc/passwd"_s,
+                                 u"smb://example.com/share"_s,
+                                 u"sftp://example.com/etc"_s,
+                                 u"help:/"_s,
+                                 u"mailto:a@example.com"_s,
+                                 u"http:/etc/passwd"_s,
+                                 u"http:///etc/passwd"_s,
+                                 u"http://exa mple.com/"_s};
+    for (const QString& address : refused)
         controls::showUrl(address);
     controls::showUrl(u"http://example.com/a?b=c\n"_s);
-    EXPECT_EQ(desktop.beeps, local.size());
-    EXPECT_THAT(desktop.urls, testing::ElementsAre(QUrl(u"http://example.com/a?b=c"_s)));
+    controls::showUrl(u"HTTPS://example.com/"_s);
+    EXPECT_EQ(desktop.beeps, refused.size());
+    EXPECT_THAT(desktop.urls,
+                testing::ElementsAre(QUrl(u"http://example.com/a?b=c"_s), QUrl(u"https://example.com/"_s)));
 }

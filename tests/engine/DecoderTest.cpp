@@ -141,15 +141,25 @@ TEST_F(Decoder, ReadsThroughDamageToEitherPartOfTheFormatInformation)
     }
 }
 
+TEST_F(Decoder, ReadsTheSecondFormatCopyWhenTheFirstIsBlank)
+{
+    QImage damaged = symbol;
+    for (int i = 0; i < kFormatBits; ++i)
+        damaged.setPixelColor(formatInformationX1[i], formatInformationY1[i], Qt::white);
+    EXPECT_EQ(outcome(damaged.scaled(damaged.size() * 3)), text);
+    EXPECT_EQ(qr.maskNumber, 2);
+    EXPECT_EQ(qr.qrcodeErrorCorrect, 'M');
+}
+
 TEST_F(Decoder, DoesNotTakeErrorCorrectionForDataAtAMisreadLevel)
 {
-    // Full symbols of level Q, which two wrong bits turn into sound ones of level L.
+    // Full symbols of level Q, which two wrong bits turn into sound ones of level L; the second copy is sound.
     QRandomGenerator random(1);
     for (int i = 0; i < 2000; ++i) {
         const QByteArray digits = test::randomText(QRMode::Numeric, 27, random);
         QImage damaged = test::symbolOf(test::recordOf({{QRMode::Numeric, digits}}, 1, kLevelQ));
         flipFormatBits(damaged, {0, 14});
-        ASSERT_EQ(outcome(damaged), kNotDecoded) << digits.data();
+        ASSERT_EQ(outcome(damaged), QString::fromLatin1(digits)) << digits.data();
     }
 }
 

@@ -1,9 +1,11 @@
+#include "helpers/AutomaticWrites.h"
 #include "mail/NetPref.h"
 #include "support/Keyring.h"
 #include "support/Scratch.h"
 #include "support/Test.h"
 #include "support/Ui.h"
 
+#include <QLockFile>
 #include <QtEndian>
 
 using namespace testing;
@@ -119,14 +121,51 @@ TEST(MailSettings, ADamagedFileLeavesTheDefaults)
     }
 }
 
-TEST(MailSettings, AFailedWriteLeavesTheFileWhole)
+TEST(MailSettings, AFailedWriteLeavesTheFileWholeAndIsTold)
 {
+    QStringList told;
+    NivUtil::setAutomaticWriteReporter([&](const QString& path, const QString&) { told << path; });
     test::putFile(gNetPrefFile(), kFile);
     {
         const test::FullDisk disk(10);
         gNetPref().Write();
     }
     EXPECT_EQ(test::contentOf(gNetPrefFile()), kFile);
+    EXPECT_THAT(told, ElementsAre(gNetPrefFile()));
+}
+
+TEST(MailSettings, AChangeKeepsWhatTheOtherProgramSavedSinceItsStart)
+{
+    NetPrefModule::InitNet();
+    NetPrefClass maker;
+    NetPrefClass reader;
+    maker.Read();
+    reader.Read();
+    reader.Update([](MailSettings& settings) {
+        settings.mCurrentAccount = u"reader@example.com"_s;
+        settings.mCurrentToAddress = u"to@example.com"_s;
+    });
+    maker.Update([](MailSettings& settings) { settings.setCurrentServer(u"smtp.example.com"_s); });
+
+    NetPrefClass stored;
+    stored.Read();
+    EXPECT_EQ(stored.mCurrentAccount, u"reader@example.com"_s);
+    EXPECT_THAT(stored.mToAddress, ElementsAre(u"to@example.com"_s));
+    EXPECT_THAT(stored.mSmtpAddress, ElementsAre(u"smtp.example.com"_s));
+}
+
+TEST(MailSettings, AChangeWhileTheOtherProgramHoldsTheFileStaysInMemoryAndIsTold)
+{
+    QStringList told;
+    NivUtil::setAutomaticWriteReporter([&](const QString& path, const QString&) { told << path; });
+    test::putFile(gNetPrefFile(), kFile);
+    QLockFile other(gNetPrefFile() + u".lock"_s);
+    ASSERT_TRUE(other.lock());
+
+    gNetPref().Update([](MailSettings& settings) { settings.mCurrentAccount = u"new@example.com"_s; });
+    EXPECT_EQ(gNetPref().mCurrentAccount, u"new@example.com"_s);
+    EXPECT_EQ(test::contentOf(gNetPrefFile()), kFile);
+    EXPECT_THAT(told, ElementsAre(gNetPrefFile()));
 }
 
 TEST(MailSettings, LoginsStayWithTheirServersWhateverCountsAFileHolds)

@@ -84,6 +84,25 @@ TEST_F(ReaderMail, SendLogsInAndClosesBothWindows)
     EXPECT_FALSE(test::contentOf(NetPrefModule::gNetPrefFile()).contains("secret"));
 }
 
+TEST_F(ReaderMail, ShowsAndKeepsWhatTheOtherProgramSavedSinceItsStart)
+{
+    settings.Write();
+    NetPrefClass other;
+    other.Read();
+    other.mCurrentAccount = u"new@example.com"_s;
+    other.mCurrentToAddress = u"other@example.com"_s;
+    other.Write();
+
+    MailEditWindow* window = compose(u"hanako@example.com"_s);
+    EXPECT_EQ(test::textOf(window, "MailAccountEF"), u"new@example.com"_s);
+    EXPECT_EQ(rowsOf(window, "ToAddressListPM").value(0), u"other@example.com"_s);
+    test::click(window, "SendMailBB");
+    EXPECT_TRUE(progressCloses());
+    EXPECT_EQ(server.takeMail().sender, u"new@example.com"_s);
+    EXPECT_THAT(storedSettings().mToAddress, ElementsAre(u"other@example.com"_s, u"hanako@example.com"_s));
+    EXPECT_THAT(storedSettings().mAccount, ElementsAre(u"taro@example.com"_s, u"new@example.com"_s));
+}
+
 TEST_F(ReaderMail, ComesBackWithTheMailAfterAFailureOrACancel)
 {
     MailEditWindow* window = compose();

@@ -84,6 +84,18 @@ TEST(SmtpClient, SubjectAndBodyArriveAsTheyWereWritten)
     }
 }
 
+TEST(SmtpClient, EachOfSeveralRecipientsGetsItsOwnCommandAndTheHeaderListsThemAll)
+{
+    MailServer server;
+    const QString to = u"hanako@example.com, \"Yamada, Jiro\" <jiro@example.com>,saburo@example.com"_s;
+    ASSERT_EQ(Sending(messageTo(to, u"表題"_s)).outcome(), kSent);
+
+    const test::ReceivedMail mail = server.takeMail();
+    EXPECT_THAT(mail.recipients, ElementsAre(u"hanako@example.com"_s, u"jiro@example.com"_s, u"saburo@example.com"_s));
+    EXPECT_EQ(mail.headers[u"To"_s], u"hanako@example.com, \"Yamada, Jiro\" <jiro@example.com>, saburo@example.com"_s);
+    expectWellFormed(mail);
+}
+
 TEST(SmtpClient, ANameBeforeAnAddressStaysOutOfTheEnvelope)
 {
     MailServer server;

@@ -4,6 +4,25 @@
 #include "support/Test.h"
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList& syncedFiles()
+{
+    static QStringList paths;
+    return paths;
+}
+
+} // namespace
+
+/// Takes the C library's place for the whole test program, to see what reaches the disk.
+extern "C" int fsync(int descriptor) // NOLINT(readability-inconsistent-declaration-parameter-name)
+{
+    syncedFiles() << QFileInfo(u"/proc/self/fd/%1"_s.arg(descriptor)).symLinkTarget();
+    return int(syscall(SYS_fsync, descriptor));
+}
 
 TEST(Files, AShorterFileKeepsNoTailOfTheOlderOne)
 {
@@ -11,6 +30,14 @@ TEST(Files, AShorterFileKeepsNoTailOfTheOlderOne)
     const QString path = folder.write(u"a"_s, "a long text");
     ASSERT_TRUE(platform::writeFile(path, "short"));
     EXPECT_EQ(platform::readFile(path).valueOr({}), "short");
+}
+
+TEST(Files, ASavedFileStaysAfterAPowerCutSinceItsFolderIsSynced)
+{
+    const test::ScratchFolder folder;
+    syncedFiles().clear();
+    ASSERT_TRUE(platform::writeFile(folder.path(u"a"_s), "content"));
+    EXPECT_THAT(syncedFiles(), testing::Contains(QFileInfo(folder.path(u"a"_s)).absolutePath()));
 }
 
 TEST(Files, AFullDiskLeavesTheEarlierFileAndNothingElse)

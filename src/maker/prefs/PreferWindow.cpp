@@ -53,6 +53,7 @@ PreferWindow::PreferWindow(QWidget* parent)
 
 void PreferWindow::addMailControls()
 {
+    gNetPref().Refresh();
     Panel* form = content();
     form->addLabel("StaticText3", {28, 79, 160, 20}, u"メール送信関連:"_s);
     form->addLabel("StaticText1", {60, 100, 60, 20}, u"Account:"_s, Qt::AlignRight);
@@ -126,9 +127,10 @@ void PreferWindow::OkBB_Action()
     preferences.mUseOldRenderer = RenderCB->isChecked();
     preferences.Write();
 
-    gNetPref().mCurrentAccount = MailAccountEF->text();
-    gNetPref().setCurrentServer(MailSMTPEF->text());
-    gNetPref().Write();
+    gNetPref().Update([this](MailSettings& settings) {
+        settings.mCurrentAccount = MailAccountEF->text();
+        settings.setCurrentServer(MailSMTPEF->text());
+    });
     accept();
 }
 
