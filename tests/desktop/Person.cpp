@@ -117,11 +117,14 @@ void Person::choosePath(const QString& path)
 
 void Person::awaitText(QPoint field, const QString& text)
 {
-    require(u"the text "_s + text, [&] {
-        click(field);
-        press(u"ctrl+a ctrl+c"_s);
-        return m_desktop.run(u"xclip"_s, {u"-out"_s, u"-selection"_s, u"clipboard"_s}) == text.toUtf8();
-    });
+    require(u"the text "_s + text, [&] { return copiedText(field) == text; });
+}
+
+QString Person::copiedText(QPoint field)
+{
+    click(field);
+    press(u"ctrl+a ctrl+c"_s);
+    return QString::fromUtf8(m_desktop.run(u"xclip"_s, {u"-out"_s, u"-selection"_s, u"clipboard"_s}));
 }
 
 void Person::awaitSymbol(const QRect& area, const QByteArray& bytes)
