@@ -24,7 +24,8 @@ struct Reader : OnADesktop {
         QStringList results;
         for (const QString& id : windows()) {
             person.desktop().run(u"xdotool"_s, {u"windowactivate"_s, u"--sync"_s, id});
-            results << person.copiedText(kResultText);
+            QString& result = results.emplace_back();
+            EXPECT_TRUE(test::waitUntil([&] { return !(result = person.copiedText(kResultText)).isEmpty(); }));
         }
         return results;
     }
