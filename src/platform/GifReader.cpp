@@ -66,14 +66,29 @@ QImage maskOf(QImage indexes, int transparentIndex)
     return indexes;
 }
 
-std::optional<GifFrame> readImage(GifFileType* gif, int transparentIndex)
+/// Reads the next image's description. The library keeps a copy of each, which only the whole file would need.
+bool readImageDesc(GifFileType* gif)
 {
     if (DGifGetImageDesc(gif) != GIF_OK)
+        return false;
+    GifFreeSavedImages(gif);
+    gif->ImageCount = 0;
+    return true;
+}
+
+/// Whether the next image has colours and a size that can be read.
+bool readReadableDesc(GifFileType* gif)
+{
+    return readImageDesc(gif) && (gif->Image.ColorMap || gif->SColorMap)
+           && platform::isPossiblePictureSize(gif->Image.Width, gif->Image.Height);
+}
+
+std::optional<GifFrame> readImage(GifFileType* gif, int transparentIndex)
+{
+    if (!readReadableDesc(gif))
         return std::nullopt;
     const GifImageDesc& image = gif->Image;
     const ColorMapObject* colours = image.ColorMap ? image.ColorMap : gif->SColorMap;
-    if (!colours || !platform::isPossiblePictureSize(image.Width, image.Height))
-        return std::nullopt;
 
     QImage indexes(image.Width, image.Height, QImage::Format_Indexed8);
     if (indexes.isNull() || !readRows(gif, indexes))
@@ -82,7 +97,24 @@ std::optional<GifFrame> readImage(GifFileType* gif, int transparentIndex)
     return GifFrame{indexes, maskOf(indexes, transparentIndex), {image.Left, image.Top}};
 }
 
-std::optional<GifFrame> readFrame(GifFileType* gif)
+std::optional<QSize> skipImage(GifFileType* gif)
+{
+    if (!readReadableDesc(gif))
+        return std::nullopt;
+    int codeSize = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetCode(gif, &codeSize, &block) != GIF_OK)
+        return std::nullopt;
+    while (block) {
+        if (DGifGetCodeNext(gif, &block) != GIF_OK)
+            return std::nullopt;
+    }
+    return QSize(gif->Image.Width, gif->Image.Height);
+}
+
+/// Passes over the blocks up to the next image, and hands what they say to `readImage`.
+template <typename Frame>
+std::optional<Frame> readFrame(GifFileType* gif, std::optional<Frame> (*readImage)(GifFileType*, int))
 {
     GraphicsControlBlock control{.TransparentColor = NO_TRANSPARENT_COLOR};
     GifRecordType record = UNDEFINED_RECORD_TYPE;
@@ -103,9 +135,32 @@ GifReader::GifReader(QByteArray bytes)
     , m_gif(DGifOpen(this, supplyBytes, nullptr))
 {}
 
+GifOutline outlineOfGif(const QByteArray& bytes)
+{
+    GifReader reader(bytes);
+    GifOutline outline;
+    while (const std::optional<QSize> size = reader.skipFrame()) {
+        if (outline.frames++ == 0)
+            outline.first = *size;
+        outline.pixels += qint64{size->width()} * size->height();
+    }
+    return outline;
+}
+
 std::optional<GifFrame> GifReader::nextFrame()
 {
-    std::optional<GifFrame> frame = m_gif ? readFrame(m_gif.get()) : std::nullopt;
+    return next(+readImage);
+}
+
+std::optional<QSize> GifReader::skipFrame()
+{
+    return next(+[](GifFileType* gif, int) { return skipImage(gif); });
+}
+
+template <typename Frame>
+std::optional<Frame> GifReader::next(std::optional<Frame> (*readImage)(GifFileType*, int))
+{
+    std::optional<Frame> frame = m_gif ? readFrame(m_gif.get(), readImage) : std::nullopt;
     if (!frame)
         m_gif.reset();
     return frame;

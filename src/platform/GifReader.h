@@ -14,6 +14,15 @@ struct GifFrame {
     QPoint position;
 };
 
+/// The frames of a GIF as far as `GifReader` reads them, told by their descriptions alone.
+struct GifOutline {
+    qint64 frames = 0;
+    QSize first;       ///< The size of the first frame; empty if there is none.
+    qint64 pixels = 0; ///< Of all frames, each at its own size.
+};
+
+GifOutline outlineOfGif(const QByteArray& bytes);
+
 /// Reads the frames of a GIF one after the other, so that only one is in memory at a time.
 class GifReader {
 public:
@@ -23,10 +32,16 @@ public:
     /// Nothing after the last frame, and from the first one that is damaged or beyond the allocation limit.
     std::optional<GifFrame> nextFrame();
 
+    /// The size of the next frame, whose pixels are passed over unread; otherwise as `nextFrame`.
+    std::optional<QSize> skipFrame();
+
 private:
     struct Closer {
         void operator()(GifFileType* gif) const;
     };
+
+    template <typename Frame>
+    std::optional<Frame> next(std::optional<Frame> (*readImage)(GifFileType*, int));
 
     static int supplyBytes(GifFileType* gif, quint8* target, int count);
 

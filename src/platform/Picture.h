@@ -11,6 +11,9 @@ inline constexpr QRgb kWhite = 0xFFFFFFFF;
 /// The allocation limit: no picture that is made or decoded has more pixels than this.
 inline constexpr qint64 kMostPixels = qint64{64} << 20;
 
+/// The limit for all the frames of one animation together.
+inline constexpr qint64 kMostAnimationPixels = 4 * kMostPixels;
+
 /// Whether a picture of that size has any pixels and stays within the allocation limit.
 bool isPossiblePictureSize(qint64 width, qint64 height);
 

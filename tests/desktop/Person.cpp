@@ -170,10 +170,13 @@ void Person::choosePath(const QString& path)
 
 void Person::awaitText(QPoint field, const QString& text)
 {
-    require(u"the text "_s + text, [&] {
-        click(field);
-        return fieldText() == text;
-    });
+    require(u"the text "_s + text, [&] { return copiedText(field) == text; });
+}
+
+QString Person::copiedText(QPoint field)
+{
+    click(field);
+    return fieldText();
 }
 
 void Person::awaitSymbol(const QRect& area, const QByteArray& bytes)

@@ -1,9 +1,47 @@
 #include "desktop/OnADesktop.h"
 #include "engine/QRCodeClass.h"
+#include "engine/Symbols.h"
+#include "platform/GifWriter.h"
+#include "platform/Picture.h"
 
 using namespace landmarks;
 
-using Reader = OnADesktop;
+namespace {
+
+struct Reader : OnADesktop {
+    /// The reader's windows on the screen.
+    QStringList windows()
+    {
+        const QByteArray ids =
+            person.desktop().run(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Scanmoor"_s});
+        return QString::fromLatin1(ids).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    /// What each of the reader's windows shows, once there are that many.
+    QStringList resultsOfWindows(qsizetype count)
+    {
+        EXPECT_TRUE(test::waitUntil([&] { return windows().size() == count; }));
+        QStringList results;
+        for (const QString& id : windows()) {
+            person.desktop().run(u"xdotool"_s, {u"windowactivate"_s, u"--sync"_s, id});
+            QString& result = results.emplace_back();
+            EXPECT_TRUE(test::waitUntil([&] { return !(result = person.copiedText(kResultText)).isEmpty(); }));
+        }
+        return results;
+    }
+};
+
+/// Part `position`, from 0, of a set of `total`.
+QImage partOf(const QByteArray& data, int position, int total, int parity)
+{
+    QRCodeModeClass record = test::recordOf({{QRMode::Byte, data}}, 2, 0);
+    record.mValue = position + 1;
+    record.mTotal = total;
+    record.mParity = parity;
+    return platform::enlarged(test::symbolOf(record), 4);
+}
+
+} // namespace
 
 TEST_F(Reader, OpensTheFileThatItIsStartedWithAndEndsWithItsLastWindow)
 {
@@ -65,4 +103,42 @@ TEST_F(Reader, CapturesTheSymbolThatTheMakerShowsAndPlaysItsSound)
     EXPECT_TRUE(folder.read(u"paplay.wav"_s).startsWith("RIFF"));
     person.bringToFront(kReaderWindow);
     person.awaitText(kResultText, u"off the screen"_s);
+}
+
+TEST_F(Reader, GivesEachSetOfAFolderOneWindowAndARepeatedSetOfAnAnimationNone)
+{
+    const QList<QImage> sets[] = {
+        {partOf("one ", 0, 2, 1), partOf("set", 1, 2, 1)},
+        {partOf("two ", 0, 2, 2), partOf("sets", 1, 2, 2)},
+        {partOf("three ", 0, 3, 3), partOf("whole ", 1, 3, 3), partOf("sets", 2, 3, 3)},
+    };
+    const test::ScratchFolder pictures;
+    int number = 0;
+    for (const QList<QImage>& set : sets) {
+        for (const QImage& part : set)
+            ASSERT_TRUE(part.save(pictures.path(u"%1.png"_s.arg(number++))));
+    }
+    QProcess& reader = person.start(kReader, kReaderWindow, {pictures.path()});
+    EXPECT_THAT(resultsOfWindows(3), testing::UnorderedElementsAre(u"one set"_s, u"two sets"_s, u"three whole sets"_s));
+    person.quit(reader);
+
+    QList<QImage> repeated;
+    for (int times = 0; times < 400; ++times)
+        repeated << sets[0];
+    folder.write(u"repeated.gif"_s, *platform::encodeAnimatedGif(repeated, 10));
+    person.start(kReader, kReaderWindow, {folder.path(u"repeated.gif"_s)});
+    person.awaitText(kResultText, u"one set"_s);
+    // A window opened now comes after any that the animation opened.
+    person.press(u"ctrl+n"_s);
+    EXPECT_TRUE(test::waitUntil([&] { return windows().size() >= 2; }));
+    EXPECT_EQ(windows().size(), 2);
+}
+
+TEST_F(Reader, SaysWhyItCannotOpenAFileThatItIsStartedWith)
+{
+    const QString notes = folder.write(u"notes.png"_s, "no picture");
+    person.start(kReader, kReaderWindow, {folder.path(u"gone.png"_s)});
+    person.awaitText(kResultText, u"「gone.png」を開けませんでした。\nファイルが見つかりません。"_s);
+    person.start(kReader, kReaderWindow, {notes});
+    person.awaitText(kResultText, u"「notes.png」を開けませんでした。\n読み込める形式の画像ではありません。"_s);
 }

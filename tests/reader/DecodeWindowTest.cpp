@@ -57,7 +57,7 @@ struct DecodeWindow : test::Reader {
 
 TEST_F(DecodeWindow, ShowsASingleSymbolWithItsInformation)
 {
-    EXPECT_EQ(toolbar(), u"保存 開く ショット [フリー]"_s);
+    EXPECT_EQ(toolbar(), u"開く ショット [フリー]"_s);
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_FALSE(test::menuItem(window, "EditCodeAnalize")->isEnabled());
 
@@ -84,17 +84,74 @@ TEST_F(DecodeWindow, TakesWhatIsDroppedOnItsTextFieldButNoText)
     EXPECT_FALSE(test::drop(window, words));
 }
 
-TEST_F(DecodeWindow, TheSampleShowsOnlyInAWindowThatGotNoPicture)
+TEST_F(DecodeWindow, TheSampleShowsOnlyInAWindowThatWasGivenNothing)
 {
     Window1* failed = app.openWindow();
     failed->DecodeQRcode(platform::newPicture({50, 50}));
+    Window1* refused = app.openWindow();
+    refused->DecodeQRcode(folder.write(u"notes.png"_s, "no picture"));
     Window1* empty = app.openWindow();
-    empty->DecodeQRcode(folder.write(u"notes.png"_s, "no picture"));
 
     ASSERT_TRUE(test::waitUntil([&] { return !test::textOf(empty, "EditField1").isEmpty(); }));
     EXPECT_EQ(test::textOf(empty, "EditField1"), u"QRコードの画像をドロップしてください。"_s);
     EXPECT_EQ(test::textOf(failed, "EditField1"), u"Not found QRcode picture error"_s);
+    EXPECT_EQ(test::textOf(refused, "EditField1"),
+              u"「notes.png」を開けませんでした。\n読み込める形式の画像ではありません。"_s);
     EXPECT_THAT(desktop.messages, testing::IsEmpty());
+}
+
+TEST_F(DecodeWindow, ARefusedFileIsNamedWithTheReasonHoweverItCame)
+{
+    ASSERT_EQ(mkfifo(qPrintable(folder.path(u"pipe.png"_s)), 0600), 0);
+    QFile large(folder.write(u"large.tif"_s, "II*"));
+    ASSERT_TRUE(large.resize((qint64{1} << 30) + 1));
+    // A PNG of 9000 × 8000 pixels, up to its empty data.
+    const QByteArray hugeHeader = test::hex("89504e470d0a1a0a 0000000d49484452 00002328 00001f40 080200000069d3a7fc"
+                                            "0000000049444154 35af061e 0000000049454e44 ae426082");
+    const std::pair<QString, QString> refusals[] = {
+        {folder.path(u"gone.png"_s), u"ファイルが見つかりません。"_s},
+        {folder.write(u"notes.png"_s, "no picture"), u"読み込める形式の画像ではありません。"_s},
+        {folder.path(u"pipe.png"_s), u"通常のファイルではありません。"_s},
+        {large.fileName(), u"ファイルが大きすぎます。"_s},
+        {folder.write(u"9000x8000.png"_s, hugeHeader), u"画像が大きすぎます。"_s},
+        {folder.write(u"huge.gif"_s, test::claimedAnimation(QList<QSize>(100, {8192, 8192}))),
+         u"アニメーションの画素が多すぎます。全コマ合わせて 26843 万画素までです。"_s},
+    };
+    const std::function<void(const QString&)> sources[] = {
+        [this](const QString& file) {
+            desktop.paths = {file};
+            clickToolbar(u"開く");
+        },
+        [this](const QString& file) { test::dropFiles(window, {file}); },
+        [this](const QString& file) {
+            delete window;
+            app.Event_OpenDocument(file);
+            window = test::shownWindows<Window1>().value(0);
+        },
+    };
+    const QWidget* field = nullptr;
+    for (size_t i = 0; i < std::size(refusals); ++i) {
+        const auto& [file, reason] = refusals[i];
+        read("before");
+        sources[i % std::size(sources)](file);
+        EXPECT_EQ(text("EditField1"), u"「%1」を開けませんでした。\n%2"_s.arg(QFileInfo(file).fileName(), reason));
+        field = test::find(window, "EditField1");
+        EXPECT_EQ(field->palette().color(QPalette::Text), QColor(200, 0, 0));
+        EXPECT_TRUE(field->font().bold() && field->font().italic());
+    }
+    EXPECT_THAT(textsOfAllWindows(), testing::SizeIs(1));
+}
+
+TEST_F(DecodeWindow, AFolderPassesOverWhatIsNoPictureButTellsOfAPictureItCannotRead)
+{
+    folder.write(u"a-notes.txt"_s, "notes");
+    pictureFile(u"b.png"_s, symbolOf("read"));
+    window->decodeFilesAt(folder.path());
+    EXPECT_EQ(text("EditField1"), u"read"_s);
+
+    folder.write(u"c.png"_s, test::hex("89504e470d0a1a0a") + "damaged");
+    window->decodeFilesAt(folder.path());
+    EXPECT_EQ(text("EditField1"), u"「c.png」を開けませんでした。\n画像データが壊れています。"_s);
 }
 
 TEST_F(DecodeWindow, CollectsASetAndShowsEachPartOrAllTogether)
@@ -166,6 +223,32 @@ TEST_F(DecodeWindow, ACompleteSetKeepsItsWindow)
     window->DecodeQRcode(pictureFile(u"file.png"_s, symbolOf("file")));
     test::dropPicture(window, symbolOf("picture"));
     EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"set"_s, u"frame"_s, u"file"_s, u"picture"_s));
+}
+
+TEST_F(DecodeWindow, EachSetOfAFolderOrAnAnimationGetsOneWindowAndARepeatedSetNone)
+{
+    const QList<QImage> sets[] = {
+        {partOf("one ", 0, 2, 1), partOf("set", 1, 2, 1)},
+        {partOf("two ", 0, 2, 2), partOf("sets", 1, 2, 2)},
+        {partOf("three ", 0, 3, 3), partOf("whole ", 1, 3, 3), partOf("sets", 2, 3, 3)},
+    };
+    int number = 0;
+    for (const QList<QImage>& set : sets) {
+        for (const QImage& part : set)
+            pictureFile(u"%1.png"_s.arg(number++, 2, 10, QChar(u'0')), part);
+    }
+    window->decodeFilesAt(folder.path());
+    EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"one set"_s, u"two sets"_s, u"three whole sets"_s));
+
+    qDeleteAll(test::shownWindows<Window1>());
+    window = nullptr;
+    renewWindow();
+    QList<QImage> repeated;
+    for (int times = 0; times < 50; ++times)
+        repeated << sets[0];
+    const QByteArray gif = *platform::encodeAnimatedGif(repeated + sets[1] + sets[1], 10);
+    window->DecodeQRcode(folder.write(u"repeated.gif"_s, gif));
+    EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"one set"_s, u"two sets"_s));
 }
 
 TEST_F(DecodeWindow, OnlyASingleSymbolFromAFileCountsAsSaved)

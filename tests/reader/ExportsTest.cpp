@@ -1,5 +1,6 @@
 #include "export/MultiSaveWin.h"
 #include "platform/CustomIcon.h"
+#include "platform/Picture.h"
 #include "reader/ReaderFixture.h"
 #include "reader/shell/GlobalModule.h"
 #include "support/Peers.h"
@@ -118,15 +119,54 @@ TEST_F(Exports, EachFailureIsOneMessageAndSavesNothing)
     EXPECT_THAT(folder.names(), IsEmpty());
 }
 
-TEST_F(Exports, SaveDoesNothingWithoutASymbolOrAWholeSet)
+TEST_F(Exports, TheTextKeepsTheLineEndsOfTheResultAndOfTheHexDump)
+{
+    read("line 1\r\nline 2\rline 3\n");
+    desktop.paths = {folder.path(u"text.txt"_s), folder.path(u"dump.txt"_s)};
+    test::choose(window, "ExportTextExport");
+    EXPECT_EQ(folder.read(u"text.txt"_s), "line 1\r\nline 2\rline 3\n"_ba);
+
+    read("abcdefghijklmnopqrst");
+    test::click(window, "HexCB");
+    test::click(window, "TextExportBB");
+    EXPECT_EQ(folder.read(u"dump.txt"_s), "00000: 6162 6364 6566 6768 :abcdefgh\r"
+                                          "00008: 696A 6B6C 6D6E 6F70 :ijklmnop\r"
+                                          "00016: 7172 7374 ---- ---- :qrst----"_ba);
+}
+
+TEST_F(Exports, SaveAndTextExportAreOfferedOnlyForAResult)
 {
     test::whenShown<MultiSaveWin>([](MultiSaveWin* dialog) {
         ADD_FAILURE() << "the export window opened";
         dialog->close();
     });
+    const auto offered = [this] {
+        QStringList commands;
+        for (const char* command : {"FileSave", "FileSaveAs", "ExportTextExport"}) {
+            if (test::menuItem(window, command)->isEnabled())
+                commands << QString::fromLatin1(command);
+        }
+        if (enabled("TextExportBB"))
+            commands << u"TextExportBB"_s;
+        if (toolbar().contains(u"保存"))
+            commands << u"保存"_s;
+        return commands.join(u' ');
+    };
+    const QImage nothing = platform::newPicture({40, 40});
+
+    EXPECT_EQ(offered(), QString()) << "nothing yet";
     clickToolbar(u"保存");
     window->DecodeQRcode(test::partOf("a", 0, 2));
-    test::choose(window, "FileSave");
+    EXPECT_EQ(offered(), u"ExportTextExport TextExportBB"_s) << "a part";
+    read("pasted");
+    EXPECT_EQ(offered(), u"FileSave ExportTextExport TextExportBB 保存"_s);
+    window->DecodeQRcode(nothing);
+    EXPECT_EQ(offered(), QString()) << "a failure after a pasted symbol";
+
+    window->DecodeQRcode(pictureFile(u"a.png"_s, test::symbolOf("file")));
+    EXPECT_EQ(offered(), u"FileSaveAs ExportTextExport TextExportBB"_s);
+    window->DecodeQRcode(folder.write(u"b.png"_s, "no picture"));
+    EXPECT_EQ(offered(), QString()) << "a refused file after a saved symbol";
     EXPECT_EQ(desktop.beeps, 0);
     qDeleteAll(qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly));
 }

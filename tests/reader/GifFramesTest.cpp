@@ -1,7 +1,9 @@
 #include "platform/Picture.h"
+#include "reader/ReaderFixture.h"
 #include "reader/document/NivGIFUtil.h"
 #include "support/Test.h"
 
+using reader::NivGIFUtil::checkSize;
 using reader::NivGIFUtil::GetPicture;
 using test::hex;
 
@@ -78,6 +80,26 @@ TEST(GifFrames, ReadingStopsAtTheFirstBadFrame)
     const QByteArray huge = frame({}, 2, "GG").replace(5, 4, word(0xFFFF) + word(0xFFFF));
     for (const QByteArray& rest : {good.chopped(4), tooFewPixels + good, empty + good, huge + good, '?' + good})
         EXPECT_EQ(picturesOf(good + rest), QByteArrayList({"RB"})) << rest.toHex().toStdString();
+}
+
+TEST(GifFrames, TheOutlineCountsTheFramesThatAreReadWithoutTheirPixels)
+{
+    const GifOutline outline = outlineOfGif(kHeader + kComment + frame({}, 2, "RB") + kGreenIsTransparent
+                                            + frame({5, 5}, 1, "RGB") + frame({}, 2, "GG").replace(5, 2, word(0)));
+    EXPECT_EQ(outline.frames, 2);
+    EXPECT_EQ(outline.first, QSize(2, 1));
+    EXPECT_EQ(outline.pixels, 5);
+}
+
+TEST(GifFrames, AllFramesTogetherHaveALimitEachCountedAsReadAndAsShown)
+{
+    // Frames of the largest size that a single picture may have.
+    const auto largest = [](int frames) { return QList<QSize>(frames, {8192, 8192}); };
+    EXPECT_TRUE(checkSize(test::claimedAnimation(largest(2))));
+    EXPECT_FALSE(checkSize(test::claimedAnimation(largest(3))));
+    EXPECT_TRUE(checkSize(test::claimedAnimation(QList<QSize>{{8192, 1}} + largest(3))));
+    EXPECT_FALSE(checkSize(test::claimedAnimation(QList<QSize>{{8192, 1}} + largest(4))));
+    EXPECT_TRUE(checkSize(test::claimedAnimation(QList<QSize>(1200, {200, 200}))));
 }
 
 } // namespace

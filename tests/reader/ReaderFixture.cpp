@@ -46,6 +46,15 @@ QImage partOf(const QByteArray& data, int position, int total, int parity)
     return symbolOf(record);
 }
 
+QByteArray claimedAnimation(const QList<QSize>& frames)
+{
+    const auto word = [](int value) { return QByteArray(1, char(value)) + char(value >> 8); };
+    QByteArray gif = "GIF89a" + hex("0100 0100 80 00 00  000000 FFFFFF");
+    for (const QSize size : frames)
+        gif += ',' + hex("0000 0000") + word(size.width()) + word(size.height()) + hex("00  02 02 4C01 00");
+    return gif + ';';
+}
+
 QByteArray pictureBytes(const char* format, QSize size)
 {
     QImage picture(size, QImage::Format_RGB32);

@@ -19,6 +19,9 @@ QList<QImage> dividedSymbolsOf(const QByteArray& payload);
 /// Part `position`, from 0, of a set of `total`; for up to 12 bytes.
 QImage partOf(const QByteArray& data, int position, int total, int parity = 1);
 
+/// A GIF of frames that say they have these sizes, with hardly any pixels after that.
+QByteArray claimedAnimation(const QList<QSize>& frames);
+
 /// A small picture of two colours as the bytes of a file.
 QByteArray pictureBytes(const char* format, QSize size);
 

@@ -1,5 +1,6 @@
 #include "reader/document/NivGIFUtil.h"
 
+#include "platform/Literals.h"
 #include "platform/Picture.h"
 
 #include <QPainter>
@@ -24,6 +25,16 @@ QImage Animation::nextPicture()
         painter.drawImage(frame->position, picture);
     }
     return m_composite;
+}
+
+Result<> checkSize(const QByteArray& gif)
+{
+    const GifOutline outline = outlineOfGif(gif);
+    const qint64 shown = outline.frames * outline.first.width() * outline.first.height();
+    if (outline.pixels + shown <= platform::kMostAnimationPixels)
+        return {};
+    return Failure{u"アニメーションの画素が多すぎます。全コマ合わせて %1 万画素までです。"_s.arg(
+        platform::kMostAnimationPixels / 10000)};
 }
 
 QImage Combine(const QImage& picture, const QImage& mask)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GifReader.h"
+#include "platform/Result.h"
 
 /// The pictures of an animated GIF as it shows them: each frame drawn over those before it.
 namespace reader::NivGIFUtil {
@@ -18,6 +19,10 @@ private:
     GifReader m_frames;
     QImage m_composite;
 };
+
+/// Whether the pictures of an animation stay within the limit of all frames together, each frame counted once as it
+/// is read and once as it is shown; else why not.
+Result<> checkSize(const QByteArray& gif);
 
 /// `picture`, transparent where `mask` is white. Without a mask it is opaque.
 QImage Combine(const QImage& picture, const QImage& mask);

@@ -1,6 +1,7 @@
 #include "reader/document/PictureFiles.h"
 
 #include "platform/Files.h"
+#include "platform/Literals.h"
 #include "platform/Picture.h"
 #include "platform/PictureCodec.h"
 
@@ -20,16 +21,37 @@ QStringList filesAt(const QString& path)
 
 PictureFile::PictureFile(const QString& path)
 {
-    const QByteArray bytes = platform::readFile(path).valueOr({});
-    if (path.endsWith(u".gif", Qt::CaseInsensitive) && platform::pictureTypeOfContent(bytes) == PictureType::Gif)
-        m_animation.emplace(bytes);
-    else
-        m_still = platform::decodePicture(bytes).valueOr({});
+    const Result<QByteArray> bytes = platform::readFile(path);
+    const std::optional<PictureType> type = bytes ? platform::pictureTypeOfContent(*bytes) : std::nullopt;
+    m_otherContent = bytes && !type;
+    if (!bytes) {
+        m_refusal = bytes.reason();
+    } else if (type == PictureType::Gif && path.endsWith(u".gif", Qt::CaseInsensitive)) {
+        openAnimation(*bytes);
+    } else {
+        const Result<QImage> picture = platform::decodePicture(*bytes);
+        m_still = picture.valueOr({});
+        m_refusal = picture.reason();
+    }
+}
+
+void PictureFile::openAnimation(const QByteArray& bytes)
+{
+    if (const Result<> fits = NivGIFUtil::checkSize(bytes); !fits) {
+        m_refusal = fits.reason();
+        return;
+    }
+    m_animation.emplace(bytes);
+    m_firstFrame = m_animation->nextPicture();
+    if (m_firstFrame.isNull())
+        m_refusal = u"読み込めるコマがありません。"_s;
 }
 
 QImage PictureFile::nextPicture()
 {
-    return m_animation ? platform::flattened(m_animation->nextPicture()) : std::exchange(m_still, {});
+    if (!m_animation)
+        return std::exchange(m_still, {});
+    return platform::flattened(m_firstFrame.isNull() ? m_animation->nextPicture() : std::exchange(m_firstFrame, {}));
 }
 
 } // namespace reader

@@ -27,21 +27,30 @@ void ResultDocument::setSource(const QString& file)
         mOrgName = baseName(file);
 }
 
-Result<> ResultDocument::decode(const QImage& picture)
+Result<QRCodeDataClass> ResultDocument::read(const QImage& picture)
 {
     QRCodeModule::InitForQrcode();
     QRCodeModule::gQr->Decode(picture);
-    const QRCodeDataClass record = QRCodeModule::gQr->GetResult();
+    QRCodeDataClass record = QRCodeModule::gQr->GetResult();
     if (!record.errMsg.isEmpty())
         return Failure{record.errMsg};
     if (!QRCodeStackClass::hasPlace(record))
         return Failure{engine::kNotDecodedError.toString()};
+    return record;
+}
 
+void ResultDocument::add(const QRCodeDataClass& record)
+{
     if (!mQr.Check(record))
         mQr.Reset();
     mQr.Set(mOrgFile, record);
     mSaveFile = mQr.IsSingle() ? mOrgFile : QString();
-    return {};
+}
+
+bool ResultDocument::repeats(const QRCodeDataClass& record) const
+{
+    const QRCodeDataClass* held = mQr.code(record.qrcodePartitionNumber);
+    return isFull() && mQr.Check(record) && held && held->datawords == record.datawords;
 }
 
 void ResultDocument::markSaved(const QString& path)

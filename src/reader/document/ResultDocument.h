@@ -16,9 +16,14 @@ public:
     /// Names the file that the following pictures come from; empty for none.
     void setSource(const QString& file);
 
-    /// Adds the symbol in a picture to the set that it continues, or starts anew with it. A failure, whose reason is
-    /// one of the engine's texts, changes nothing.
-    Result<> decode(const QImage& picture);
+    /// The symbol in a picture, or why it cannot be taken: one of the engine's texts.
+    static Result<QRCodeDataClass> read(const QImage& picture);
+
+    /// Adds a symbol to the set that it continues, or starts anew with it.
+    void add(const QRCodeDataClass& record);
+
+    /// Whether the record is a part of the complete set, with the same data as the part that is held.
+    bool repeats(const QRCodeDataClass& record) const;
 
     /// The file or folder that holds the result; empty while it is not saved.
     const QString& saveFile() const { return mSaveFile; }

@@ -4,6 +4,7 @@
 #include "controls/EditFields.h"
 #include "controls/Look.h"
 #include "platform/Literals.h"
+#include "platform/Text.h"
 #include "platform/UtilityPlugin.h"
 
 #include <QCheckBox>
@@ -32,13 +33,12 @@ TextPage::TextPage(const Place& place)
     HexCB = options->addCheckBox("HexCB", {255, 401, 80, 20}, u"16進表示"_s);
     CodeDataCB = options->addCheckBox("CodeDataCB", {341, 401, 90, 20}, u"コードデータ"_s);
     HexAddCB = options->addCheckBox("HexAddCB", {494, 401, 94, 20, Follow::Right}, u"16進アドレス"_s);
-    BevelButton* TextExportBB =
+    TextExportBB =
         addBevelButton("TextExportBB", {464, 436, 120, 30, Follow::Corner}, u"Text Export"_s, u"SystemTextDocument"_s);
     for (QWidget* control : std::initializer_list<QWidget*>{CodeDataCB, HexAddCB, TextExportBB})
         control->setEnabled(false);
 
-    connect(EditField1, &ExTextAreaClass::textChanged, this,
-            [this, TextExportBB] { TextExportBB->setEnabled(!EditField1->document()->isEmpty()); });
+    connect(EditField1, &ExTextAreaClass::textChanged, this, [this] { TextExportBB->setEnabled(canExport()); });
     connect(HexCB, &QCheckBox::toggled, this, &TextPage::HexCB_Action);
     connect(CodeDataCB, &QCheckBox::toggled, this, &TextPage::SetResultText);
     connect(HexAddCB, &QCheckBox::toggled, this, &TextPage::SetResultText);
@@ -63,6 +63,17 @@ QString TextPage::text() const
     return EditField1->text();
 }
 
+bool TextPage::canExport() const
+{
+    return !showsError() && !EditField1->document()->isEmpty();
+}
+
+QString TextPage::exportedText() const
+{
+    const QString edited = text();
+    return edited == platform::withLineEnds(m_shown, u"\n"_s) ? m_shown : edited;
+}
+
 void TextPage::HexCB_Action()
 {
     CodeDataCB->setEnabled(HexCB->isChecked());
@@ -77,11 +88,18 @@ void TextPage::SetResultText()
     controls::setTextFont(EditField1, dumped ? u"Courier" : u"System");
     setErrorStyle(EditField1, failed);
     if (failed)
-        EditField1->setText(m_error);
+        showText(m_error);
     else if (dumped)
-        EditField1->setText(hexDump());
+        showText(hexDump());
     else
-        EditField1->setText(m_result.words.isEmpty() ? QString::fromLatin1(m_result.dataWords) : m_result.words);
+        showText(m_result.words.isEmpty() ? QString::fromLatin1(m_result.dataWords) : m_result.words);
+    TextExportBB->setEnabled(canExport());
+}
+
+void TextPage::showText(const QString& text)
+{
+    m_shown = text;
+    EditField1->setText(text);
 }
 
 QString TextPage::hexDump() const

@@ -2,6 +2,8 @@
 
 #include "controls/Panel.h"
 
+class BevelButton;
+
 namespace reader {
 
 /// The three things that the text page can show of a symbol.
@@ -26,21 +28,32 @@ public:
     /// What the field shows, with the user's changes.
     QString text() const;
 
+    bool showsError() const { return !m_error.isEmpty(); }
+
+    /// Whether there is a result, and the field is not empty.
+    bool canExport() const;
+
+    /// What the field shows: as it was set, line ends and all, unless the user has changed it.
+    QString exportedText() const;
+
 signals:
     void exportRequested();
 
 private:
     void HexCB_Action();
     void SetResultText();
+    void showText(const QString& text);
     QString hexDump() const;
 
     ExTextAreaClass* EditField1;
     QCheckBox* HexCB;
     QCheckBox* CodeDataCB;
     QCheckBox* HexAddCB;
+    BevelButton* TextExportBB;
 
     ResultText m_result;
     QString m_error;
+    QString m_shown; ///< As it was set.
 };
 
 } // namespace reader

@@ -1,7 +1,8 @@
 #include "reader/shell/PreferClass.h"
 
 #include "helpers/Records.h"
-#include "helpers/SettingsFile.h"
+#include "platform/ByteStream.h"
+#include "platform/Files.h"
 
 namespace reader {
 namespace {
@@ -62,18 +63,29 @@ void transferFields(Stream& stream, Settings& settings, qint32 version)
 
 void PreferClass::Read()
 {
-    const auto readFields = [this](ByteReader& stream, qint32 version) {
-        PreferClass stored = *this;
-        transferFields(stream, stored, version);
-        return stored;
-    };
-    *this = NivUtil::NivReadWriteBinary(mFile, readFields).valueOr(*this);
+    if (const Result<QByteArray> bytes = platform::readFile(mFile))
+        *this = parsePreferences(*bytes, *this).value_or(*this);
 }
 
 Result<> PreferClass::Write() const
 {
-    return NivUtil::NivReadWriteBinary(mFile, kVersion,
-                                       [this](ByteWriter& stream) { transferFields(stream, *this, kVersion); });
+    return platform::writeFile(mFile, serializePreferences(*this));
+}
+
+std::optional<PreferClass> parsePreferences(QByteArrayView bytes, PreferClass base)
+{
+    ByteReader stream(bytes);
+    const qint32 version = stream.readInt32();
+    transferFields(stream, base, version);
+    return stream.ok() ? std::optional(std::move(base)) : std::nullopt;
+}
+
+QByteArray serializePreferences(const PreferClass& preferences)
+{
+    ByteWriter stream;
+    stream.writeInt32(kVersion);
+    transferFields(stream, preferences, kVersion);
+    return stream.bytes();
 }
 
 } // namespace reader

@@ -33,4 +33,10 @@ struct PreferClass {
     bool operator==(const PreferClass&) const = default;
 };
 
+/// The settings that the bytes of a settings file hold, over `base`; nothing if the bytes are short or damaged.
+std::optional<PreferClass> parsePreferences(QByteArrayView bytes, PreferClass base);
+
+/// The bytes of the file, in the newest version.
+QByteArray serializePreferences(const PreferClass& preferences);
+
 } // namespace reader

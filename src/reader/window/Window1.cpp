@@ -46,6 +46,7 @@ Window1::Window1(App& app)
     connectControls();
     addCommands();
     SetZivoriSpecific({});
+    Toolbar->offerSave(false);
 
     PreviewTimer->setObjectName(u"PreviewTimer"_s);
     PreviewTimer->setSingleShot(true);
@@ -86,6 +87,7 @@ void Window1::connectControls()
     connect(m_partList, &PartListPage::targetChosen, this, [this](int target) {
         m_document.setTarget(target);
         ChangeResult();
+        showSavedState();
     });
 }
 
@@ -93,13 +95,13 @@ void Window1::addCommands()
 {
     const auto paste = [this] { DecodeQRcode(QApplication::clipboard()->image()); };
     const auto save = [this] { DoSaveQRCodePicture(); };
-    const auto hasText = [this] { return !ResultPP->textPage().text().isEmpty(); };
+    const auto hasText = [this] { return ResultPP->textPage().canExport(); };
     const auto offered = [this](ResultPage page) {
         return [this, page] { return Toolbar->GetToolbarButtonEnabled(page); };
     };
     commands().add("FileClose", {[this] { close(); }});
-    commands().add("FileSave", {save, [this] { return m_document.saveFile().isEmpty(); }});
-    commands().add("FileSaveAs", {save, [this] { return !m_document.saveFile().isEmpty(); }});
+    commands().add("FileSave", {save, [this] { return showsSymbols() && m_document.saveFile().isEmpty(); }});
+    commands().add("FileSaveAs", {save, [this] { return showsSymbols() && !m_document.saveFile().isEmpty(); }});
     commands().add("ExportTextExport", {[this] { DoTextExport(); }, hasText});
     commands().add("ExportContentExport", {[this] { DoExportContent(); }, offered(ResultPage::Content)});
     commands().add("ExportVodafoneExport", {[this] { DoExportVodafone(); }, offered(ResultPage::VodafoneData)});
@@ -111,11 +113,23 @@ void Window1::closeEvent(QCloseEvent*)
     GlobalModule::gTw.clear();
 }
 
+/// The pictures of one source: a file, the files of a folder, or what is dropped at once. They go to one window until
+/// that holds a complete set, and then to the window that the next of them opens.
+struct Window1::Run {
+    QPointer<Window1> window;
+    QString file;            ///< The file that the pictures come from now; empty for none.
+    bool completed = false;  ///< Whether this run completed the set of `window`.
+    bool withOthers = false; ///< Whether the files are those of a folder, where not every file is a picture.
+};
+
 void Window1::Event_DropObject(const controls::Dropped& dropped)
 {
+    Run run{this};
     for (const QString& path : dropped.files)
-        decodeFilesAt(path);
-    DecodeQRcode(dropped.picture);
+        decodeFilesAt(run, path);
+    run.file.clear();
+    if (!dropped.picture.isNull())
+        decodePicture(run, dropped.picture);
 }
 
 void Window1::ScreenShot()
@@ -134,47 +148,90 @@ void Window1::DecodeQRcode()
 
 void Window1::decodeFilesAt(const QString& path)
 {
-    for (const QString& file : filesAt(path)) {
-        DecodeQRcode(file);
-        repaint();
-    }
+    Run run{this};
+    decodeFilesAt(run, path);
 }
 
 void Window1::DecodeQRcode(const QString& file)
 {
-    if (m_document.isFull())
-        return m_app.openWindow()->DecodeQRcode(file);
-    PictureFile pictures(file);
-    QImage picture = pictures.nextPicture();
-    setSource(picture.isNull() ? QString() : file);
-    for (; !picture.isNull(); picture = pictures.nextPicture())
-        decode(picture);
+    Run run{this};
+    decodeFile(run, file);
 }
 
 void Window1::DecodeQRcode(const QImage& picture)
 {
-    if (picture.isNull())
+    Run run{this};
+    if (!picture.isNull())
+        decodePicture(run, picture);
+}
+
+void Window1::decodeFilesAt(Run& run, const QString& path)
+{
+    run.withOthers = QFileInfo(path).isDir();
+    for (const QString& file : filesAt(path)) {
+        decodeFile(run, file);
+        if (run.window)
+            run.window->repaint();
+    }
+}
+
+void Window1::decodeFile(Run& run, const QString& file)
+{
+    PictureFile pictures(file);
+    if (!pictures.refusal().isEmpty()) {
+        if (!(run.withOthers && pictures.holdsOtherThanPictures()))
+            windowFor(run, nullptr)->refuse(file, pictures.refusal());
         return;
-    if (!m_document.isFull())
-        setSource({});
-    decode(picture);
+    }
+    run.file = file;
+    for (QImage picture = pictures.nextPicture(); !picture.isNull(); picture = pictures.nextPicture())
+        decodePicture(run, picture);
+}
+
+void Window1::decodePicture(Run& run, const QImage& picture)
+{
+    const Result<QRCodeDataClass> record = ResultDocument::read(picture);
+    if (Window1* window = windowFor(run, record ? &*record : nullptr)) {
+        window->take(record, picture, run.file);
+        run.completed = window->m_document.isFull();
+    }
+}
+
+/// Null for a record that the run has already given to its window.
+Window1* Window1::windowFor(Run& run, const QRCodeDataClass* record)
+{
+    if (run.window && !run.window->m_document.isFull())
+        return run.window;
+    if (run.window && run.completed && record && run.window->m_document.repeats(*record))
+        return nullptr;
+    run.window = m_app.openWindow();
+    run.completed = false;
+    return run.window;
+}
+
+void Window1::take(const Result<QRCodeDataClass>& record, const QImage& picture, const QString& file)
+{
+    PreviewTimer->stop();
+    setSource(file);
+    if (record) {
+        m_document.add(*record);
+        showDocument();
+    } else {
+        showFailure(record.reason(), picture);
+    }
+}
+
+void Window1::refuse(const QString& file, const QString& reason)
+{
+    PreviewTimer->stop();
+    setSource({});
+    showFailure(u"「%1」を開けませんでした。\n%2"_s.arg(QFileInfo(file).fileName(), reason), {});
 }
 
 void Window1::setSource(const QString& file)
 {
     m_document.setSource(file);
     setTitle(kTitle);
-}
-
-void Window1::decode(const QImage& picture)
-{
-    if (m_document.isFull())
-        return m_app.openWindow()->DecodeQRcode(picture);
-    PreviewTimer->stop();
-    if (const Result<> decoded = m_document.decode(picture))
-        showDocument();
-    else
-        showFailure(decoded.reason(), picture);
 }
 
 void Window1::showFailure(const QString& reason, const QImage& picture)
@@ -184,6 +241,7 @@ void Window1::showFailure(const QString& reason, const QImage& picture)
     ResultPP->textPage().setError(reason);
     ImageWell1->orgPic = picture;
     ImageWell1->DrawPicture();
+    Toolbar->offerSave(false);
 }
 
 void Window1::showDocument()
@@ -202,7 +260,13 @@ void Window1::showSavedState()
     setTitle(file.isEmpty() ? kTitle : QFileInfo(file).fileName());
     setWindowFilePath(file);
     setWindowModified(file.isEmpty());
-    Toolbar->offerSave(file.isEmpty() && m_document.canBeSaved());
+    Toolbar->offerSave(file.isEmpty() && showsSymbols());
+}
+
+/// Whether the window shows the single symbol or the complete set that a save would write.
+bool Window1::showsSymbols() const
+{
+    return m_document.canBeSaved() && !ResultPP->textPage().showsError();
 }
 
 void Window1::ChangeResult()
@@ -228,7 +292,8 @@ ZivoriSpecificClass Window1::payloads() const
 
 void Window1::DoTextExport()
 {
-    exportText(this, ResultPP->textPage().text(), m_document.textName());
+    if (ResultPP->textPage().canExport())
+        exportText(this, ResultPP->textPage().exportedText(), m_document.textName());
 }
 
 void Window1::DoExportContent()
@@ -245,7 +310,7 @@ void Window1::DoExportVodafone()
 
 void Window1::DoSaveQRCodePicture()
 {
-    if (!m_document.canBeSaved())
+    if (!showsSymbols())
         return;
     ExportSettings& settings = GlobalModule::gPref.exportSettings;
     if (const auto saved = MultiSaveWin::StartShow(this, settings, m_document.stack().pictures(), m_document.name())) {

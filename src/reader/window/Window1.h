@@ -16,8 +16,10 @@ class PartListPage;
 class ResultPanel;
 class SymbolInfoPage;
 
-/// The decode window: takes pictures, and shows what its document makes of them. Once it holds a complete set, each
-/// further file or picture opens a window of its own. Left without a picture for a second, it shows a sample.
+/// The decode window: takes pictures, and shows what its document makes of them. Once it holds a complete set, a
+/// further file or picture opens a window of its own, and so do the pictures that come after it from the same file,
+/// folder or drop; those of them that repeat a part of a set that they have just completed are passed over. Left
+/// without a picture or a file for a second, it shows a sample.
 class Window1 : public Window {
     Q_OBJECT
 
@@ -26,12 +28,12 @@ public:
 
     /// A picture that comes from no file.
     void DecodeQRcode(const QImage& picture);
-    /// Every picture in a file. A file that has none is passed over.
+    /// Every picture in a file. A file that gives none is refused in the result field, with the reason.
     void DecodeQRcode(const QString& file);
     /// Asks for a file or, while Alt is held, for a folder.
     void DecodeQRcode();
 
-    /// A file, or each file of a folder.
+    /// A file, or each file of a folder; a file in a folder that holds no picture of any type is passed over.
     void decodeFilesAt(const QString& path);
 
     void ScreenShot();
@@ -44,13 +46,20 @@ private:
     void connectControls();
     void addCommands();
 
+    struct Run;
     void Event_DropObject(const controls::Dropped& dropped);
+    void decodeFilesAt(Run& run, const QString& path);
+    void decodeFile(Run& run, const QString& file);
+    void decodePicture(Run& run, const QImage& picture);
+    Window1* windowFor(Run& run, const QRCodeDataClass* record);
+    void take(const Result<QRCodeDataClass>& record, const QImage& picture, const QString& file);
+    void refuse(const QString& file, const QString& reason);
     void setSource(const QString& file);
-    void decode(const QImage& picture);
 
     void showFailure(const QString& reason, const QImage& picture);
     void showDocument();
     void showSavedState();
+    bool showsSymbols() const;
     void ChangeResult();
     void SetZivoriSpecific(const ZivoriSpecificClass& payloads);
     ZivoriSpecificClass payloads() const;
