@@ -53,6 +53,9 @@ public:
 
     QImage screenshot();
 
+    /// What a shown window with that title tells the window manager of its size and frame, as xprop prints it.
+    QString frameHints(const QString& title);
+
 private:
     QString xdotool(const QString& command);
     void require(const QString& what, const std::function<bool()>& condition);
