@@ -4,10 +4,58 @@
 #include "platform/Literals.h"
 
 #include <QEvent>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
 
 constexpr int kMenuBarHeight = 24;
+constexpr const char* kFrameProperty = "fixedFrame";
+
+/// Tells the window manager of a fixed frame each time that Qt may have told it otherwise.
+class FixedFrame : public QObject {
+public:
+    using QObject::QObject;
+
+    static void apply(QWidget* window)
+    {
+        const QVariant buttons = window->property(kFrameProperty);
+        if (buttons.isValid() && !window->windowFlags().testFlag(Qt::FramelessWindowHint))
+            platform::describeFrame(window->windowHandle(), platform::FrameFeatures::fromInt(buttons.toInt()));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        apply(window);
+        // Qt tells its own hints again as it maps some kinds of window.
+        QMetaObject::invokeMethod(
+            this, [window] { apply(window); }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+/// The rectangle of that size, as near to `wanted` as lies within `room`; its top left corner within, if it is larger.
+QRect within(const QRect& room, QRect wanted)
+{
+    wanted.moveRight(std::min(wanted.right(), room.right()));
+    wanted.moveBottom(std::min(wanted.bottom(), room.bottom()));
+    wanted.moveLeft(std::max(wanted.left(), room.left()));
+    wanted.moveTop(std::max(wanted.top(), room.top()));
+    return wanted;
+}
+
+/// The frame that the window manager puts around a window, as far as a shown window tells.
+QMargins frameOf(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
 
 Panel* newContent(QSize size, QWidget* window)
 {
@@ -112,6 +160,7 @@ Dialog::Dialog(QSize size, QWidget* parent)
     , m_content(newContent(size, this))
 {
     setFixedSize(size);
+    controls::fixFrame(this, platform::FrameFeature::Close);
 }
 
 void controls::bringToFront(QWidget* window)
@@ -120,4 +169,41 @@ void controls::bringToFront(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void controls::fixFrame(QWidget* window, platform::FrameFeatures buttons)
+{
+    constexpr Qt::WindowFlags kKept =
+        Qt::WindowType_Mask | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint;
+    Qt::WindowFlags flags = (window->windowFlags() & kKept) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(Qt::WindowCloseButtonHint, buttons.testFlag(platform::FrameFeature::Close));
+    flags.setFlag(Qt::WindowSystemMenuHint, buttons.testFlag(platform::FrameFeature::Close));
+    flags.setFlag(Qt::WindowMinimizeButtonHint, buttons.testFlag(platform::FrameFeature::Minimise));
+    window->setWindowFlags(flags);
+    if (!window->property(kFrameProperty).isValid())
+        window->installEventFilter(new FixedFrame(window));
+    window->setProperty(kFrameProperty, buttons.toInt());
+}
+
+void controls::refreshFrame(QWidget* window)
+{
+    FixedFrame::apply(window);
+}
+
+void controls::placeOver(QWidget* window, const QWidget* owner)
+{
+    const QWidget* frameSource = owner && owner->isVisible() ? owner : window;
+    const QMargins frame = frameOf(frameSource);
+    QRect outer({}, window->size().grownBy(frame));
+    const QScreen* screen = owner ? owner->screen() : window->screen();
+    outer.moveCenter(owner ? owner->frameGeometry().center() : screen->availableGeometry().center());
+    window->move(within(screen->availableGeometry(), outer).topLeft());
+}
+
+void controls::keepOnScreen(QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect kept = within(window->screen()->availableGeometry(), outer);
+    if (kept != outer)
+        window->move(kept.topLeft());
 }

@@ -2,6 +2,7 @@
 
 #include "controls/MenuBar.h"
 #include "controls/Panel.h"
+#include "platform/WindowFrame.h"
 
 #include <QDialog>
 
@@ -60,7 +61,7 @@ private:
     QString m_title;
 };
 
-/// A window of fixed size without menus. Escape and the close box reject it.
+/// A window of fixed size without menus, whose frame has a close box alone. Escape and the close box reject it.
 class Dialog : public QDialog {
     Q_OBJECT
 
@@ -77,5 +78,16 @@ namespace controls {
 
 /// Shows a window in front of the others, also when it was minimised.
 void bringToFront(QWidget* window);
+
+/// Gives a window of fixed size a frame with those buttons, and without a maximise button or edges to resize by,
+/// whenever it is shown. A frameless window stays without a frame.
+void fixFrame(QWidget* window, platform::FrameFeatures buttons);
+/// Tells the window manager again, after a change of the flags of the window's native window.
+void refreshFrame(QWidget* window);
+
+/// Moves a window that is about to be shown over the middle of `owner`, and wholly onto the owner's screen.
+void placeOver(QWidget* window, const QWidget* owner);
+/// Moves a shown window as little as it takes to lie wholly on its screen, where it fits.
+void keepOnScreen(QWidget* window);
 
 } // namespace controls

@@ -44,6 +44,7 @@ DrawWindow::DrawWindow(const Commands* programCommands)
     controls::acceptDrops(this, Droppable::Files, std::bind_front(&DrawWindow::takeDrop, this), isDrawingFile);
 
     connect(&m_document, &DrawingDocument::stateChanged, this, &DrawWindow::showState);
+    connect(&m_document, &DrawingDocument::replaced, this, &DrawWindow::showWholeDrawing);
     showState();
     openWindows << this;
     kc->setFocus();
@@ -116,7 +117,7 @@ void DrawWindow::addToolRow()
 
 void DrawWindow::addPanels()
 {
-    auto* BackRect = content()->add<Backdrop>("BackRect", {14, 59, 302, 322, Follow::Size}, m_document);
+    auto* BackRect = m_backdrop = content()->add<Backdrop>("BackRect", {14, 59, 302, 322, Follow::Size}, m_document);
     kc = BackRect->canvas();
     controls::acceptDrops(BackRect->viewport(), Droppable::Files | Droppable::Picture | Droppable::Text,
                           [this](const controls::Dropped& dropped) {
@@ -171,6 +172,18 @@ void DrawWindow::showState()
     setTitle(file.isEmpty() ? u"名称未設定"_s : QFileInfo(file).fileName());
     setWindowFilePath(file);
     setWindowModified(m_document.isModified());
+}
+
+/// A drawing larger than the backdrop gets a window that shows it whole, as far as the screen holds that window.
+void DrawWindow::showWholeDrawing()
+{
+    const QSize missing = (m_document.drawing().size - m_backdrop->room()).expandedTo({0, 0});
+    if (missing == QSize(0, 0))
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize most = screen()->availableGeometry().size() - frame;
+    resize((size() + missing).boundedTo(most).expandedTo(size()));
+    controls::keepOnScreen(this);
 }
 
 bool DrawWindow::saveAs()

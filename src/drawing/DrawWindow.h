@@ -10,6 +10,7 @@ struct Dropped;
 
 namespace drawing {
 
+class Backdrop;
 class KatachiCanvas;
 class ShapeInspector;
 
@@ -45,6 +46,7 @@ private:
     void addPanels();
     void AddMenuHandlers();
     void showState();
+    void showWholeDrawing();
 
     bool saveAs();
     bool saveTo(const QString& file);
@@ -58,6 +60,7 @@ private:
 
     DrawingDocument& m_document; ///< A child that is made after the content, so that it outlives the panels.
     PictureOutput m_output{m_document, this};
+    Backdrop* m_backdrop = nullptr;
     KatachiCanvas* kc = nullptr;
     ShapeInspector* m_inspector = nullptr;
     bool m_quitting = false;

@@ -106,7 +106,7 @@ void KatachiCanvas::keyPressEvent(QKeyEvent* event)
 {
     if (!m_document.FocusObj())
         event->ignore();
-    else if (event->key() == Qt::Key_Backspace)
+    else if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
         m_document.DeleteObject();
     else
         dragTarget(Kado::None, nudgeOf(event->key()));

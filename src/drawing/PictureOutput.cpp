@@ -1,6 +1,7 @@
 #include "drawing/PictureOutput.h"
 
 #include "controls/Dialogs.h"
+#include "controls/Window.h"
 #include "drawing/DrawPrefModule.h"
 #include "drawing/model/DrawingDocument.h"
 #include "drawing/model/WorkFolder.h"
@@ -62,6 +63,7 @@ void PictureOutput::ShowSendMailWindow()
     auto* mail = new maker::MailEditWindow;
     mail->setDraft({gDrawPref.mPrevToAddress, gDrawPref.mPrevSubject, gDrawPref.mPrevBody});
     QObject::connect(mail, &maker::MailEditWindow::sending, &rememberDraft);
+    controls::placeOver(mail, m_window);
     mail->StartShow(file);
 }
 

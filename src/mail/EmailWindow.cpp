@@ -26,7 +26,7 @@ EmailWindow::EmailWindow(Variant variant)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"メール送信"_s);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    controls::fixFrame(this, platform::FrameFeature::Minimise);
     setModal(variant == Variant::Reader);
 
     BevelButton* cancel = content()->addBevelButton("BevelButton1", {207, 12, 80, 22}, u"キャンセル"_s);

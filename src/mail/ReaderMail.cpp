@@ -163,6 +163,7 @@ void MailEditWindow::DoAddressManage()
 {
     auto* manager = new AddManWindow(this);
     connect(manager, &AddManWindow::listsChanged, this, &MailEditWindow::makeAllPopups);
+    controls::placeOver(manager, this);
     manager->show();
 }
 

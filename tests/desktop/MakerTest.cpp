@@ -66,3 +66,21 @@ TEST_F(Maker, AnEmojiDraggedFromThePaletteReachesTheSymbolAsItsCarriersCode)
     person.drag(kFirstEmoji, person.windowPlace().topLeft() + kFreeText);
     person.awaitSymbol(kMakerSymbol, "mind " + hex("F659"));
 }
+
+TEST_F(Maker, WindowsOfFixedSizeCanNeitherBeMaximisedNorResized)
+{
+    // The functions and decorations of the Motif window manager hints: move 0x4, minimise 0x8, close 0x20; border 0x2,
+    // title 0x8, window menu 0x10, minimise button 0x20.
+    const auto fixedFrame = [](const std::string& size, const std::string& motif) {
+        return testing::AllOf(testing::HasSubstr("minimum size: " + size), testing::HasSubstr("maximum size: " + size),
+                              testing::HasSubstr("_MOTIF_WM_HINTS) = 0x3, " + motif));
+    };
+    constexpr int kPreferencesItem = 7;
+    putFile(positionFile, position);
+
+    person.start(kMaker, kMakerWindow);
+    EXPECT_THAT(person.frameHints(u"絵文字"_s).toStdString(), fixedFrame("300 by 415", "0x2c, 0x3a"));
+    person.chooseFromMenu(kFileMenu, kPreferencesItem);
+    person.await(u"環境設定"_s);
+    EXPECT_THAT(person.frameHints(u"環境設定"_s).toStdString(), fixedFrame("534 by 240", "0x24, 0x1a"));
+}

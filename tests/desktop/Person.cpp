@@ -185,6 +185,14 @@ void Person::awaitSymbol(const QRect& area, const QByteArray& bytes)
             [&] { return scannedBytes(screenshot().copy(area.translated(windowPlace().topLeft()))) == bytes; });
 }
 
+QString Person::frameHints(const QString& title)
+{
+    const QString search = u"search --onlyvisible --name \"^%1$\""_s.arg(title);
+    require(u"the window "_s + title, [&] { return !xdotool(search).isEmpty(); });
+    const QStringList properties{u"WM_NORMAL_HINTS"_s, u"_MOTIF_WM_HINTS"_s};
+    return QString::fromUtf8(m_desktop.run(u"xprop"_s, QStringList{u"-id"_s, xdotool(search)} + properties));
+}
+
 QString Person::xdotool(const QString& command)
 {
     return QString::fromUtf8(m_desktop.run(u"xdotool"_s, QProcess::splitCommand(command))).trimmed();

@@ -65,6 +65,9 @@ public:
     /// Into the working folder; the path.
     QString saveScreenshot(const QString& moment);
 
+    /// What a shown window with that title tells the window manager of its size and frame, as xprop prints it.
+    QString frameHints(const QString& title);
+
 private:
     QString xdotool(const QString& command);
     void require(const QString& what, const std::function<bool()>& condition);

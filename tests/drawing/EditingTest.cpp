@@ -124,6 +124,16 @@ TEST_P(EachKind, EnablesItsOwnControlsAndNothingIsClipped)
     EXPECT_EQ(window->focusWidget(), canvas());
 }
 
+TEST_F(Editing, DeleteRemovesTheSelectedShapeAsBackspaceDoes)
+{
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        add(Rectangle);
+        press(key);
+        EXPECT_TRUE(drawing().obj.empty()) << key;
+        EXPECT_EQ(window->document().target(), 0) << key;
+    }
+}
+
 TEST_F(Editing, ThePressTakesTheTopmostShapeUnlessItIsOnAHandle)
 {
     add(Rectangle);
@@ -327,6 +337,16 @@ TEST_F(Editing, SizeAndZoomReachTheCanvasTheLabelsAndTheNextWindow)
     EXPECT_EQ(canvas()->mapTo(window->content(), QPoint()), QPoint(94, 63));
 
     EXPECT_TRUE((new DrawWindow(nullptr))->document().drawing() == drawing());
+}
+
+TEST_F(Editing, ADrawingWiderThanTheWindowWidensItAndTheWidthSlider)
+{
+    window->MyDataRead(folder.write(u"wide.nsd"_s, serializeDrawing({.size = {400, 300}})));
+    QApplication::processEvents();
+    // The backdrop is 238 narrower than the window, and its frame takes 2 of its width.
+    EXPECT_EQ(window->contentSize(), QSize(640, 520));
+    EXPECT_EQ(QSize(slider("Slider1")->maximum(), slider("Slider2")->maximum()), QSize(400, 320));
+    EXPECT_EQ(canvas()->geometry(), QRect(0, 10, 400, 300));
 }
 
 TEST_F(Editing, ALargeDrawingOpensWholeAndScrolls)

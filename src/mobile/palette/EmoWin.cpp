@@ -25,8 +25,8 @@ EmoWin::EmoWin(const QString& positionFile)
     , m_positionFile(positionFile)
     , CareerPP(content()->addPanel<PagePanel>("CareerPP", Place{10, 30, 290, 380}))
 {
-    setWindowFlags(Qt::Tool | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::WindowDoesNotAcceptFocus);
+    controls::fixFrame(this, platform::FrameFeature::Close | platform::FrameFeature::Minimise);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
     setTitle(u"絵文字"_s);
@@ -73,8 +73,10 @@ void EmoWin::CareerBB_Action(int index)
 void EmoWin::floatAbove(const QWindow* focusWindow)
 {
     // The widget's own setWindowFlag would hide it.
-    if (QWindow* window = windowHandle())
+    if (QWindow* window = windowHandle()) {
         window->setFlag(Qt::WindowStaysOnTopHint, focusWindow && !focusWindow->isModal());
+        controls::refreshFrame(this);
+    }
 }
 
 void EmoWin::ReadWindowPos()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFlags>
+
+class QWindow;
+
+namespace platform {
+
+/// What a window's frame offers, besides the title bar by which it is moved.
+enum class FrameFeature {
+    Close = 0x1,
+    Minimise = 0x2,
+    Maximise = 0x4,
+    Resize = 0x8,
+};
+Q_DECLARE_FLAGS(FrameFeatures, FrameFeature)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FrameFeatures)
+
+/// Tells the window manager which features the frame of `window` has, once its native window exists. Qt grants every
+/// framed X11 window the right to be resized, also one of fixed size, so it must be told again after each change of
+/// the window's flags. Where the window system takes no such hints, this does nothing.
+void describeFrame(QWindow* window, FrameFeatures features);
+
+} // namespace platform
