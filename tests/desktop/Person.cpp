@@ -153,6 +153,8 @@ void Person::choosePath(const QString& path)
     type(path);
     require(u"the path "_s + path, [&] { return fieldText() == path; });
     // A click on the title bar closes the completer's list, if it is open, and does nothing else.
+    if (popupIsOpen())
+        std::fprintf(stderr, "The completer's list is open over the typed path; closing it\n");
     const QRect place = windowPlace();
     xdotool(moveTo({place.center().x(), place.top() - kTitleBarMiddle}) + u"click 1"_s);
     require(u"the closed completions"_s, [&] { return !popupIsOpen(); });
