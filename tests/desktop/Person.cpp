@@ -218,7 +218,10 @@ void Person::require(const QString& what, const std::function<bool()>& condition
     if (waitUntil(condition))
         return;
     const QString evidence = saveScreenshot(u"failed"_s);
-    throw std::runtime_error(u"waited in vain for %1; the screen is in %2"_s.arg(what, evidence).toStdString());
+    const QString troubles = m_desktop.troubles();
+    throw std::runtime_error(u"waited in vain for %1; the screen is in %2%3"_s
+                                 .arg(what, evidence, troubles.isEmpty() ? QString() : u"; "_s + troubles)
+                                 .toStdString());
 }
 
 } // namespace test

@@ -22,6 +22,7 @@ VirtualDesktop::VirtualDesktop()
 
     // The start-up command runs once the window manager is ready to take windows.
     QProcess& manager = startQuietly(u"openbox --sm-disable --startup 'echo ready'"_s);
+    m_manager = &manager;
     if (!waitUntil([&] { return manager.readAll().contains("ready"); }))
         throw std::runtime_error("the window manager did not start");
 }
@@ -32,6 +33,15 @@ VirtualDesktop::~VirtualDesktop()
         m_processes.back()->terminate();
         m_processes.back()->waitForFinished();
     }
+}
+
+QString VirtualDesktop::troubles() const
+{
+    if (m_manager->state() == QProcess::NotRunning)
+        return u"the window manager has ended (%1 %2)"_s
+            .arg(m_manager->exitStatus() == QProcess::CrashExit ? u"crash"_s : u"exit"_s)
+            .arg(m_manager->exitCode());
+    return {};
 }
 
 QProcess& VirtualDesktop::start(const QString& program, const QStringList& arguments)

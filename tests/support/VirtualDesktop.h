@@ -20,6 +20,9 @@ public:
     /// Runs a tool to its end, and gives its standard output.
     QByteArray run(const QString& tool, const QStringList& arguments);
 
+    /// What is wrong with the desktop itself, or nothing.
+    QString troubles() const;
+
     /// For all that is started from now on.
     void setVariable(const QString& name, const QString& value) { m_environment.insert(name, value); }
 
@@ -28,6 +31,7 @@ private:
 
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     std::vector<std::unique_ptr<QProcess>> m_processes;
+    const QProcess* m_manager = nullptr;
 };
 
 /// The path of one of the two built programs.

@@ -56,7 +56,7 @@ const FileType& sourceFileType(VodafoneItemType type)
 /// The bytes of a file for an item. Any picture will do for a JPEG item.
 Result<QByteArray> itemData(const QString& path, VodafoneItemType type)
 {
-    const Result<QByteArray> data = platform::readFile(path);
+    Result<QByteArray> data = platform::readFile(path);
     if (!data)
         return data;
     const std::optional<PictureType> held = platform::pictureTypeOfContent(*data);
