@@ -10,7 +10,8 @@
 
 namespace QRCodeModule {
 
-/// The program's one encoder and decoder; null before `InitEngine`. What one user sets on it stays for the next.
+/// The program's one encoder and decoder: made by the program's start-up, before any window opens, and kept for the
+/// run; null before `InitEngine`. What one user sets on it stays for the next, so each sets what it needs before use.
 extern std::unique_ptr<QRCodeClass> gQr;
 
 /// Creates `gQr`, with the bundle as its source of tables, unless it exists. Reads no file.

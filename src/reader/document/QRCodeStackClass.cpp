@@ -46,7 +46,7 @@ bool QRCodeStackClass::hasPlace(const QRCodeDataClass& record)
 bool QRCodeStackClass::Check(const QRCodeDataClass& record) const
 {
     return record.qrcodePartition && IsPartition() && hasPlace(record) && record.qrcodePartitionTotal + 1 == Total()
-           && record.qrcodePartitionParity == m_parity;
+           && record.qrcodePartitionParity == parity;
 }
 
 void QRCodeStackClass::Set(const QString& file, const QRCodeDataClass& record)
@@ -56,7 +56,7 @@ void QRCodeStackClass::Set(const QString& file, const QRCodeDataClass& record)
     if (m_status != Status::Collecting) {
         Reset();
         Reset(record.qrcodePartitionTotal);
-        m_parity = record.qrcodePartitionParity;
+        parity = record.qrcodePartitionParity;
     }
     m_parts[record.qrcodePartitionNumber] = {record, file};
 

@@ -104,7 +104,7 @@ private:
 
     std::vector<Part> m_parts;
     Status m_status = Status::Single;
-    int m_parity = 0;
+    int parity = 0;
     std::optional<ZivoriSpecificClass> m_sic;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/QRCodeModule.h"
-#include "mobile/StartUp.h"
 #include "platform/Literals.h"
 
 #include <QFileInfo>
@@ -29,7 +28,6 @@ void ResultDocument::setSource(const QString& file)
 
 Result<QRCodeDataClass> ResultDocument::read(const QImage& picture)
 {
-    QRCodeModule::InitForQrcode();
     QRCodeModule::gQr->Decode(picture);
     QRCodeDataClass record = QRCodeModule::gQr->GetResult();
     if (!record.errMsg.isEmpty())

@@ -1,10 +1,6 @@
 #include "reader/pages/ResultPanel.h"
 
-#include "reader/pages/AddressPage.h"
-#include "reader/pages/AppliPage.h"
-#include "reader/pages/BookmarkPage.h"
-#include "reader/pages/ContentPage.h"
-#include "reader/pages/MailPage.h"
+#include "reader/pages/CarrierPages.h"
 #include "reader/pages/TextPage.h"
 #include "reader/pages/VodafonePage.h"
 
@@ -31,25 +27,27 @@ QList<ResultPage> pagesOf(const ZivoriSpecificClass& payloads)
 ResultPanel::ResultPanel(const Place& place)
     : PagePanel(place)
     , m_text(addPage<TextPage>())
-    , m_content(addPage<ContentPage>())
+    , m_content(addPage<FieldsPage>(kContentForm))
     , m_vodafone(addPage<VodafonePage>())
-    , m_address(addPage<AddressPage>())
-    , m_bookmark(addPage<BookmarkPage>())
-    , m_mail(addPage<MailPage>())
-    , m_appli(addPage<AppliPage>())
+    , m_address(addPage<FieldsPage>(kAddressForm))
+    , m_bookmark(addPage<FieldsPage>(kBookmarkForm))
+    , m_mail(addPage<FieldsPage>(kMailForm))
+    , m_appli(addPage<FieldsPage>(kAppliForm))
 {
     connect(m_text, &TextPage::exportRequested, this, &ResultPanel::textExportRequested);
-    connect(m_content, &ContentPage::exportRequested, this, &ResultPanel::contentExportRequested);
+    connect(m_content, &FieldsPage::buttonClicked, this, &ResultPanel::contentExportRequested);
+    connect(m_bookmark, &FieldsPage::buttonClicked, this, [this] { BookMarkShowURLBB_Action(*m_bookmark); });
+    connect(m_mail, &FieldsPage::buttonClicked, this, [this] { BevelButton5_Action(*m_mail); });
     connect(m_vodafone, &VodafonePage::exportRequested, this, &ResultPanel::vodafoneExportRequested);
 }
 
 QList<ResultPage> ResultPanel::fill(const ZivoriSpecificClass& payloads)
 {
-    m_address->SetZivoriAddress(payloads.ka.value_or(ZivoriAddressClass()));
-    m_bookmark->SetZivoriPage(payloads.kp.value_or(ZivoriPageClass()));
-    m_mail->SetZivoriMail(payloads.km.value_or(ZivoriMailClass()));
-    m_content->SetZivoriContent(payloads.kc.value_or(ZivoriContentClass()));
-    m_appli->SetZivoriApplication(payloads.ks.value_or(ZivoriAppliClass()));
+    SetZivoriAddress(*m_address, payloads.ka.value_or(ZivoriAddressClass()));
+    SetZivoriPage(*m_bookmark, payloads.kp.value_or(ZivoriPageClass()));
+    SetZivoriMail(*m_mail, payloads.km.value_or(ZivoriMailClass()));
+    SetZivoriContent(*m_content, payloads.kc.value_or(ZivoriContentClass()));
+    SetZivoriApplication(*m_appli, payloads.ks.value_or(ZivoriAppliClass()));
     m_vodafone->SetZivoriVodafone(payloads.kv);
     return pagesOf(payloads);
 }

@@ -6,11 +6,7 @@
 
 namespace reader {
 
-class AddressPage;
-class AppliPage;
-class BookmarkPage;
-class ContentPage;
-class MailPage;
+class FieldsPage;
 class TextPage;
 class VodafonePage;
 
@@ -39,12 +35,12 @@ signals:
 private:
     // In the order of the pages.
     TextPage* m_text;
-    ContentPage* m_content;
+    FieldsPage* m_content;
     VodafonePage* m_vodafone;
-    AddressPage* m_address;
-    BookmarkPage* m_bookmark;
-    MailPage* m_mail;
-    AppliPage* m_appli;
+    FieldsPage* m_address;
+    FieldsPage* m_bookmark;
+    FieldsPage* m_mail;
+    FieldsPage* m_appli;
 };
 
 } // namespace reader

@@ -32,6 +32,7 @@ Result<> App::Event_Open()
     NivUtil::InitilizeNivUtil(u"SCMR"_s, u"Scanmoor"_s, kSettingsNumber, true, u".prf"_s);
     NetPrefModule::InitNet();
     GlobalModule::SetMyFolder();
+    // The engine starts here, once, and lives to the end of the run: the windows only decode with it.
     QRCodeModule::InitForQrcode();
     return {};
 }

@@ -1,0 +1,103 @@
+#include "reader/pages/CarrierPages.h"
+
+#include "controls/Dialogs.h"
+#include "mail/ReaderMail.h"
+#include "platform/Literals.h"
+#include "reader/payload/KeyedText.h"
+
+namespace reader {
+namespace {
+
+using enum PageField::Kind;
+using enum Follow;
+
+constexpr PageField kContentFields[] = {
+    {"StaticText20", u"タイプ:", {245, 81, 62, 20}, Line, "ContentTypeEF", {310, 80, 280, 22, Width}},
+    {"StaticText21", u"サイズ:", {245, 106, 62, 20}, Line, "ContentSizeEF", {310, 105, 280, 22, Width}},
+    {nullptr, {}, {}, Picture, "ResultCan", {245, 137, 350, 290, Size}},
+};
+
+constexpr PageField kAddressFields[] = {
+    {"StaticText6", u"名前:", {250, 83, 58, 20}, Line, "AddressNameEF", {310, 82, 280, 22, Width}},
+    {"StaticText7", u"よみ:", {250, 109, 58, 20}, Line, "AddressYomiEF", {310, 108, 280, 22, Width}},
+    {"StaticText8", u"電話番号:", {250, 137, 58, 20}, Lines, "AddressTelEF", {310, 136, 280, 60, Width}},
+    {"StaticText9", u"メール:", {250, 204, 58, 20}, Lines, "AddressMailEF", {310, 204, 280, 60, Width}},
+    {"StaticText11", u"住所:", {250, 272, 58, 20}, Lines, "AddressAddressEF", {310, 270, 280, 62, Width}},
+    {"StaticText10", u"メモ:", {250, 339, 58, 20}, Lines, "AddressMemoEF", {310, 339, 280, 83, Size}},
+};
+
+constexpr PageField kBookmarkFields[] = {
+    {"StaticText12", u"タイトル:", {250, 86, 58, 20}, Lines, "PageTitleEF", {310, 85, 280, 60, Width}},
+    {"StaticText13", u"ＵＲＬ:", {250, 158, 58, 20}, Lines, "PageUrlEF", {310, 157, 280, 266, Size}},
+};
+
+constexpr PageField kMailFields[] = {
+    {"StaticText14", u"宛先:", {250, 86, 58, 20}, Line, "MailAddressEF", {310, 85, 280, 22, Width}},
+    {"StaticText15", u"表題:", {250, 116, 58, 20}, Line, "MailSubjectEF", {310, 115, 280, 22, Width}},
+    {"StaticText16", u"本文:", {250, 146, 58, 20}, Lines, "MailBodyEF", {310, 145, 280, 278, Size}},
+};
+
+constexpr PageField kAppliFields[] = {
+    {"StaticText17", u"ADF URL:", {245, 86, 63, 20}, Line, "AppliAdfEF", {310, 85, 280, 22, Width}},
+    {"StaticText18", u"コマンド:", {245, 116, 63, 20}, Line, "AppliCmdEF", {310, 115, 280, 22, Width}},
+    {"StaticText19", u"パラメータ:", {245, 151, 63, 20}, List, "AppliParamLB", {310, 149, 280, 281, Size}},
+};
+
+// The fields of the mail page, in the order of `kMailFields`.
+enum MailField { Address, Subject, Body };
+
+} // namespace
+
+const PageForm kContentForm{kContentFields, PageButton{"BevelButton6", u"コンテント出力", u"ContentExport"}};
+// There is no address book to hand the entry to, so this button has no handler.
+const PageForm kAddressForm{kAddressFields, PageButton{"AbAddBB", u"アドレス登録", u"addToAddressBook"}};
+const PageForm kBookmarkForm{kBookmarkFields, PageButton{"BookMarkShowURLBB", u"URL表示", u"safari3"}};
+const PageForm kMailForm{kMailFields, PageButton{"BevelButton5", u"メール送信", u"deliver2"}};
+const PageForm kAppliForm{kAppliFields, std::nullopt, {u"Name", u"Value"}};
+
+void SetZivoriContent(FieldsPage& page, const ZivoriContentClass& content)
+{
+    QString size = content.Size;
+    if (!content.Pic.isNull())
+        size += u" bytes / %1x%2 pixels"_s.arg(content.Pic.width()).arg(content.Pic.height());
+    page.setContent({.texts = {content.Type, size}, .picture = content.Pic});
+}
+
+void SetZivoriAddress(FieldsPage& page, const ZivoriAddressClass& entry)
+{
+    page.setContent({{entry.Name, entry.NameSound, entry.getTel(), entry.getMail(), entry.Jyusyo, entry.Note}});
+}
+
+void SetZivoriPage(FieldsPage& page, const ZivoriPageClass& bookmark)
+{
+    page.setContent({{bookmark.Title, bookmark.URL}});
+}
+
+void SetZivoriMail(FieldsPage& page, const ZivoriMailClass& mail)
+{
+    page.setContent({{mail.Address, mail.Subject, mail.body}});
+}
+
+void SetZivoriApplication(FieldsPage& page, const ZivoriAppliClass& appli)
+{
+    PageContent content{{appli.ADF, appli.Cmd}};
+    for (qsizetype i = 0; i < appli.ParamName.size(); ++i)
+        content.rows.append({appli.ParamName[i], appli.ParamValue.value(i)});
+    page.setContent(content);
+}
+
+void BookMarkShowURLBB_Action(const FieldsPage& page)
+{
+    constexpr int kUrlField = 1;
+    controls::showUrl(keyed::unescaped(page.text(kUrlField)));
+}
+
+void BevelButton5_Action(const FieldsPage& page)
+{
+    using keyed::unescaped;
+    MailEditWindow* window = MailEditWindow::instance();
+    window->StartShow();
+    window->setDraft({unescaped(page.text(Address)), unescaped(page.text(Subject)), unescaped(page.text(Body))});
+}
+
+} // namespace reader
