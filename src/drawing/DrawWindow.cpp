@@ -31,9 +31,10 @@ QList<DrawWindow*> openWindows;
 
 } // namespace
 
-DrawWindow::DrawWindow(const Commands* programCommands)
+DrawWindow::DrawWindow(const Commands* programCommands, MailPicture mailPicture)
     : Window({540, 520})
     , m_document(*new DrawingDocument(DrawPrefModule::gDrawWorkFolder(), this))
+    , m_output(m_document, this, std::move(mailPicture))
 {
     setMinimumContentSize({540, 500});
     content()->setFont(controls::formFont(10));

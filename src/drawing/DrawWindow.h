@@ -19,8 +19,9 @@ class DrawWindow : public Window {
     Q_OBJECT
 
 public:
-    /// `programCommands` serve New, Open, Preferences, About and Quit, and must outlive the window.
-    explicit DrawWindow(const Commands* programCommands);
+    /// `programCommands` serve New, Open, Preferences, About and Quit, and must outlive the window; `mailPicture`
+    /// opens the program's compose window.
+    DrawWindow(const Commands* programCommands, MailPicture mailPicture);
     ~DrawWindow() override;
 
     /// Every open drawing window, the oldest first.
@@ -59,7 +60,7 @@ private:
     void takeDrop(const controls::Dropped& dropped);
 
     DrawingDocument& m_document; ///< A child that is made after the content, so that it outlives the panels.
-    PictureOutput m_output{m_document, this};
+    PictureOutput m_output;
     Backdrop* m_backdrop = nullptr;
     KatachiCanvas* kc = nullptr;
     ShapeInspector* m_inspector = nullptr;

@@ -1,10 +1,12 @@
 #include "drawing/DrawWindow.h"
 #include "drawing/model/DrawingFormat.h"
 #include "maker/MakerFixture.h"
+#include "maker/prefs/MakerMail.h"
 #include "maker/prefs/PreferModule.h"
 #include "maker/shell/AboutWindow.h"
 #include "mobile/palette/EmoWin.h"
 #include "support/LayoutFaults.h"
+#include "support/MailServer.h"
 
 #include <QTest>
 
@@ -103,6 +105,27 @@ TEST_F(Shell, ADrawingGetsAWindowOnlyIfItCanBeRead)
     app.Event_OpenDocument(folder.write(u"whole.nsd"_s, whole));
     ASSERT_THAT(drawing::DrawWindow::gDWL(), SizeIs(1));
     EXPECT_EQ(drawing::DrawWindow::gDWL()[0]->title(), u"whole.nsd"_s);
+}
+
+TEST_F(Shell, ADrawingIsMailedThroughTheMakersComposeWindowWhichRemembersTheDraft)
+{
+    MailServer server;
+    choose(window, "FileNewDraw");
+    auto* drawing = shownWindows<drawing::DrawWindow>().at(0);
+    click(drawing, "SendBB");
+    auto* compose = shownWindows<maker::MailEditWindow>().at(0);
+    EXPECT_EQ(compose->draft().subject, u"QRコード添付"_s);
+    type(compose, "MailAddressEF", u"friend@example.com"_s);
+    type(compose, "MailSubjectEF", u"名刺"_s);
+    type(compose, "MailAccountEF", u"me@example.com"_s);
+    type(compose, "MailSMTPEF", MailServer::host());
+    click(compose, "SendMailBB");
+
+    const ReceivedMail mail = server.takeMail();
+    EXPECT_THAT(mail.recipients, ElementsAre(u"friend@example.com"_s));
+    EXPECT_EQ(mail.attachmentType, u"image/gif"_s);
+    click(drawing, "SendBB");
+    EXPECT_EQ(shownWindows<maker::MailEditWindow>().at(0)->draft().subject, u"名刺"_s);
 }
 
 TEST_F(Shell, NewWindowsCascadeAndOnlyReuseHandsOnTheContent)

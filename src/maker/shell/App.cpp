@@ -8,6 +8,7 @@
 #include "maker/document/CodingWindow.h"
 #include "maker/document/TextPanels.h"
 #include "maker/prefs/DocumentLabels.h"
+#include "maker/prefs/MakerMail.h"
 #include "maker/prefs/PreferModule.h"
 #include "maker/prefs/PreferWindow.h"
 #include "maker/shell/AboutWindow.h"
@@ -36,10 +37,24 @@ void cascadeFrom(const CodingWindow* window)
         window->WriteWindowPos(kCascadeOffset);
 }
 
+void mailPicture(QWidget* owner, const drawing::PictureMail& picture)
+{
+    auto* mail = new MailEditWindow;
+    mail->setDraft(picture.previous);
+    QObject::connect(mail, &MailEditWindow::sending, picture.sending);
+    controls::placeOver(mail, owner);
+    mail->StartShow(picture.file);
+}
+
+drawing::DrawWindow* newDrawWindow(const Commands* programCommands)
+{
+    return new drawing::DrawWindow(programCommands, &mailPicture);
+}
+
 /// A file that cannot be read leaves no window behind. It is not closed, since that would ask about saving.
 void openDrawing(const QString& path, const Commands* programCommands)
 {
-    auto* window = new drawing::DrawWindow(programCommands);
+    auto* window = newDrawWindow(programCommands);
     if (!window->MyDataRead(path))
         delete window;
 }
@@ -155,7 +170,7 @@ void App::addFileCommands()
                        cascadeFrom(gTarget);
                        OpenNewCodingWindow();
                    }});
-    commands().add("FileNewDraw", {.run = [this] { new drawing::DrawWindow(&commands()); }});
+    commands().add("FileNewDraw", {.run = [this] { newDrawWindow(&commands()); }});
     commands().add("FileOpen", {.run = [this] {
                        const QList<FileType> kinds{FileTypes::pMyData, FileTypes::pNivaroSimpleDraw};
                        if (const std::optional<QString> path =

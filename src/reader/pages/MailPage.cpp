@@ -2,9 +2,9 @@
 
 #include "controls/BevelButton.h"
 #include "controls/EditFields.h"
-#include "mail/ReaderMail.h"
 #include "platform/Literals.h"
 #include "reader/payload/KeyedText.h"
+#include "reader/shell/ReaderMail.h"
 
 namespace reader {
 
