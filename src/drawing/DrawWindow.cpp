@@ -4,6 +4,7 @@
 #include "controls/Dialogs.h"
 #include "controls/DragAndDrop.h"
 #include "controls/Look.h"
+#include "controls/WindowList.h"
 #include "drawing/Backdrop.h"
 #include "drawing/DrawCancelWindow.h"
 #include "drawing/DrawMenuBar.h"
@@ -27,7 +28,7 @@ namespace {
 using controls::Droppable;
 using enum ShapeKind;
 
-QList<DrawWindow*> openWindows;
+WindowList<DrawWindow> openWindows;
 
 } // namespace
 
@@ -47,25 +48,20 @@ DrawWindow::DrawWindow(const Commands* programCommands, MailPicture mailPicture)
     connect(&m_document, &DrawingDocument::stateChanged, this, &DrawWindow::showState);
     connect(&m_document, &DrawingDocument::replaced, this, &DrawWindow::showWholeDrawing);
     showState();
-    openWindows << this;
+    openWindows.add(this);
     kc->setFocus();
     show();
 }
 
-DrawWindow::~DrawWindow()
-{
-    openWindows.removeOne(this);
-}
-
 const QList<DrawWindow*>& DrawWindow::gDWL()
 {
-    return openWindows;
+    return openWindows.windows();
 }
 
 bool DrawWindow::closeAllForQuit()
 {
     // A copy, since a file that is handed over during a question opens one more window.
-    const QList<DrawWindow*> windows = openWindows;
+    const auto windows = QList(openWindows.windows());
     if (!std::ranges::all_of(windows, &DrawWindow::mayDiscard))
         return false;
     for (DrawWindow* window : windows) {
@@ -98,7 +94,6 @@ void DrawWindow::closeEvent(QCloseEvent* event)
         return;
     }
     DrawPrefModule::gDrawPref.Write(DrawPrefModule::gDrawPrefFile());
-    openWindows.removeOne(this);
 }
 
 void DrawWindow::addToolRow()

@@ -22,7 +22,6 @@ public:
     /// `programCommands` serve New, Open, Preferences, About and Quit, and must outlive the window; `mailPicture`
     /// opens the program's compose window.
     DrawWindow(const Commands* programCommands, MailPicture mailPicture);
-    ~DrawWindow() override;
 
     /// Every open drawing window, the oldest first.
     static const QList<DrawWindow*>& gDWL();

@@ -67,8 +67,8 @@ void showPreferences()
             document->UpdateQR();
     });
     QObject::connect(window, &QDialog::finished, [] {
-        if (gTarget)
-            gTarget->enableSending();
+        if (gTarget())
+            gTarget()->enableSending();
     });
     window->show();
 }
@@ -85,7 +85,7 @@ App::App()
 App::~App()
 {
     // Windows that were still waiting for their document have never closed, and use the commands of this object.
-    qDeleteAll(QList(gCWL));
+    qDeleteAll(QList(gCWL.windows()));
     qDeleteAll(QList(drawing::DrawWindow::gDWL()));
     delete m_emojiPalette;
     gShowEmoWin = false;
@@ -107,8 +107,8 @@ void App::Event_NewDocument()
 {
     if (mIsOpening)
         return;
-    if (gTarget && gTarget->isVisible())
-        controls::bringToFront(gTarget);
+    if (gTarget() && gTarget()->isVisible())
+        controls::bringToFront(gTarget());
     else
         OpenNewCodingWindow();
 }
@@ -140,7 +140,7 @@ CodingWindow* App::OpenNewCodingWindow(const QString& path)
 
 void App::OpenDocCodingWindow(const QString& path, Opening opening)
 {
-    cascadeFrom(gTarget);
+    cascadeFrom(gTarget());
     newCodingWindow()->ReadMyData(path, opening);
 }
 
@@ -167,7 +167,7 @@ void App::quit()
 void App::addFileCommands()
 {
     commands().add("FileNew", {.run = [this] {
-                       cascadeFrom(gTarget);
+                       cascadeFrom(gTarget());
                        OpenNewCodingWindow();
                    }});
     commands().add("FileNewDraw", {.run = [this] { newDrawWindow(&commands()); }});
@@ -225,7 +225,9 @@ void App::showSplash()
 
 CodingWindow* App::newCodingWindow()
 {
-    CodingWindow* window = m_firstWindow ? std::exchange(m_firstWindow, nullptr) : new CodingWindow(&commands());
+    CodingWindow* window = std::exchange(m_firstWindow, nullptr);
+    if (!window)
+        window = new CodingWindow(&commands());
     connect(window, &CodingWindow::emojiPaletteToggled, this, &App::DoEmoji);
     connect(window, &CodingWindow::emojiPaletteRequested, this, &App::showEmojiPalette);
     connect(window, &CodingWindow::reuseRequested, this, [this, window] {
