@@ -12,7 +12,6 @@ using namespace drawing;
 using enum ShapeKind;
 using test::choose;
 using test::click;
-using testing::ElementsAre;
 
 namespace {
 
