@@ -121,6 +121,14 @@ void Window::setTopStretch(int pixels)
     placeChildren();
 }
 
+bool Window::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Close && event->isAccepted())
+        emit closed();
+    return handled;
+}
+
 void Window::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);

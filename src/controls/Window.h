@@ -43,8 +43,11 @@ public:
 signals:
     /// The window came to the front.
     void activated();
+    /// The window has agreed to close, and is about to hide and delete itself.
+    void closed();
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include "controls/Dialogs.h"
 #include "controls/DragAndDrop.h"
 #include "controls/Look.h"
+#include "controls/WindowList.h"
 #include "drawing/Backdrop.h"
 #include "drawing/DrawCancelWindow.h"
 #include "drawing/DrawMenuBar.h"
@@ -27,13 +28,14 @@ namespace {
 using controls::Droppable;
 using enum ShapeKind;
 
-QList<DrawWindow*> openWindows;
+WindowList<DrawWindow> openWindows;
 
 } // namespace
 
-DrawWindow::DrawWindow(const Commands* programCommands)
+DrawWindow::DrawWindow(const Commands* programCommands, MailPicture mailPicture)
     : Window({540, 520})
     , m_document(*new DrawingDocument(DrawPrefModule::gDrawWorkFolder(), this))
+    , m_output(m_document, this, std::move(mailPicture))
 {
     setMinimumContentSize({540, 500});
     content()->setFont(controls::formFont(10));
@@ -46,25 +48,20 @@ DrawWindow::DrawWindow(const Commands* programCommands)
     connect(&m_document, &DrawingDocument::stateChanged, this, &DrawWindow::showState);
     connect(&m_document, &DrawingDocument::replaced, this, &DrawWindow::showWholeDrawing);
     showState();
-    openWindows << this;
+    openWindows.add(this);
     kc->setFocus();
     show();
 }
 
-DrawWindow::~DrawWindow()
-{
-    openWindows.removeOne(this);
-}
-
 const QList<DrawWindow*>& DrawWindow::gDWL()
 {
-    return openWindows;
+    return openWindows.windows();
 }
 
 bool DrawWindow::closeAllForQuit()
 {
     // A copy, since a file that is handed over during a question opens one more window.
-    const QList<DrawWindow*> windows = openWindows;
+    const auto windows = QList(openWindows.windows());
     if (!std::ranges::all_of(windows, &DrawWindow::mayDiscard))
         return false;
     for (DrawWindow* window : windows) {
@@ -97,7 +94,6 @@ void DrawWindow::closeEvent(QCloseEvent* event)
         return;
     }
     DrawPrefModule::gDrawPref.Write(DrawPrefModule::gDrawPrefFile());
-    openWindows.removeOne(this);
 }
 
 void DrawWindow::addToolRow()

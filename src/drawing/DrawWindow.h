@@ -19,9 +19,9 @@ class DrawWindow : public Window {
     Q_OBJECT
 
 public:
-    /// `programCommands` serve New, Open, Preferences, About and Quit, and must outlive the window.
-    explicit DrawWindow(const Commands* programCommands);
-    ~DrawWindow() override;
+    /// `programCommands` serve New, Open, Preferences, About and Quit, and must outlive the window; `mailPicture`
+    /// opens the program's compose window.
+    DrawWindow(const Commands* programCommands, MailPicture mailPicture);
 
     /// Every open drawing window, the oldest first.
     static const QList<DrawWindow*>& gDWL();
@@ -59,7 +59,7 @@ private:
     void takeDrop(const controls::Dropped& dropped);
 
     DrawingDocument& m_document; ///< A child that is made after the content, so that it outlives the panels.
-    PictureOutput m_output{m_document, this};
+    PictureOutput m_output;
     Backdrop* m_backdrop = nullptr;
     KatachiCanvas* kc = nullptr;
     ShapeInspector* m_inspector = nullptr;

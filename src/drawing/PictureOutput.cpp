@@ -1,12 +1,10 @@
 #include "drawing/PictureOutput.h"
 
 #include "controls/Dialogs.h"
-#include "controls/Window.h"
 #include "drawing/DrawPrefModule.h"
 #include "drawing/model/DrawingDocument.h"
 #include "drawing/model/WorkFolder.h"
 #include "helpers/Icons.h"
-#include "mail/MakerMail.h"
 #include "platform/FileCodes.h"
 #include "platform/Literals.h"
 
@@ -60,11 +58,8 @@ void PictureOutput::ShowSendMailWindow()
     if (!ExportDrawPicture(file))
         return;
 
-    auto* mail = new maker::MailEditWindow;
-    mail->setDraft({gDrawPref.mPrevToAddress, gDrawPref.mPrevSubject, gDrawPref.mPrevBody});
-    QObject::connect(mail, &maker::MailEditWindow::sending, &rememberDraft);
-    controls::placeOver(mail, m_window);
-    mail->StartShow(file);
+    m_mailPicture(m_window,
+                  {file, {gDrawPref.mPrevToAddress, gDrawPref.mPrevSubject, gDrawPref.mPrevBody}, &rememberDraft});
 }
 
 bool PictureOutput::canCopy() const

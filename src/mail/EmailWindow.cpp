@@ -27,7 +27,7 @@ EmailWindow::EmailWindow(Variant variant)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"メール送信"_s);
     controls::fixFrame(this, platform::FrameFeature::Minimise);
-    setModal(variant == Variant::Reader);
+    setModal(variant == Variant::Modal);
 
     BevelButton* cancel = content()->addBevelButton("BevelButton1", {207, 12, 80, 22}, u"キャンセル"_s);
     controls::setTextSize(cancel, 12);
@@ -47,7 +47,7 @@ EmailWindow::EmailWindow(Variant variant)
 void EmailWindow::MessageSend(const EmailMessage& message)
 {
     const MailSettings& settings = NetPrefModule::gNetPref();
-    const bool logsIn = m_variant == Variant::Reader && settings.mCurrentSmtpAuthentic;
+    const bool logsIn = m_variant == Variant::Modal && settings.mCurrentSmtpAuthentic;
     const SmtpLogin login = logsIn ? settings.currentLogin() : SmtpLogin();
     QrSmtp.send({settings.mCurrentSmtpAddress, login.userName, login.password}, message);
     show();
@@ -62,7 +62,7 @@ void EmailWindow::done(int result)
 
 void EmailWindow::QrSmtp_ConnectionEstablished(const QString& greeting)
 {
-    showStatus(m_variant == Variant::Reader ? u"Connected..."_s + greeting.left(kLongestServerText) : u"接続..."_s);
+    showStatus(m_variant == Variant::Modal ? u"Connected..."_s + greeting.left(kLongestServerText) : u"接続..."_s);
 }
 
 void EmailWindow::QrSmtp_SendProgress(qint64 bytesSent, qint64 bytesLeft)

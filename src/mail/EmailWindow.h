@@ -12,8 +12,8 @@ class EmailWindow : public Dialog {
 
 public:
     enum class Variant {
-        Maker,  ///< Leaves the other windows usable, and never logs in.
-        Reader, ///< Is modal, logs in if the settings say so, and shows the server's greeting.
+        Background, ///< Leaves the other windows usable, and never logs in.
+        Modal,      ///< Is modal, logs in if the settings say so, and shows the server's greeting.
     };
 
     explicit EmailWindow(Variant variant);

@@ -184,7 +184,7 @@ TEST_F(DocumentLife, TwoWindowsKeepTwoSnapshotsUntilTheProgramEnds)
 {
     add(Rectangle);
     waitForCheck();
-    window = new DrawWindow(nullptr);
+    window = newWindow();
     for (const ShapeKind kind : {Ellipse, Text}) {
         add(kind);
         waitForCheck();
@@ -253,7 +253,7 @@ TEST_F(DocumentLife, ClosingAlwaysAsksAndOnlyAnAnswerThatWasCarriedOutCloses)
 
 TEST_F(DocumentLife, QuittingAsksOnlyAboutModifiedDrawingsAndCancellingClosesNone)
 {
-    window = new DrawWindow(nullptr);
+    window = newWindow();
     add(Rectangle);
     saveAs(u"a.nsd"_s);
     press(Qt::Key_Left);

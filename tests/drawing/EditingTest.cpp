@@ -336,7 +336,7 @@ TEST_F(Editing, SizeAndZoomReachTheCanvasTheLabelsAndTheNextWindow)
     EXPECT_EQ(QSize(slider("Slider1")->maximum(), slider("Slider2")->maximum()), QSize(400, 300));
     EXPECT_EQ(canvas()->mapTo(window->content(), QPoint()), QPoint(94, 63));
 
-    EXPECT_TRUE((new DrawWindow(nullptr))->document().drawing() == drawing());
+    EXPECT_TRUE(newWindow()->document().drawing() == drawing());
 }
 
 TEST_F(Editing, ADrawingWiderThanTheWindowWidensItAndTheWidthSlider)

@@ -15,8 +15,13 @@ Editor::Editor()
 {
     DrawPrefModule::InitDraw();
     DrawPrefModule::gDrawPref = {};
-    window = new DrawWindow(nullptr);
+    window = newWindow();
     activate(window);
+}
+
+DrawWindow* Editor::newWindow()
+{
+    return new DrawWindow(nullptr, [this](QWidget*, const PictureMail& mail) { mails << mail; });
 }
 
 Editor::~Editor()

@@ -18,6 +18,9 @@ protected:
     Editor();
     ~Editor() override;
 
+    /// A further window, whose mails also go to `mails`.
+    drawing::DrawWindow* newWindow();
+
     const drawing::Drawing& drawing() const { return window->document().drawing(); }
     /// Throws if nothing is selected.
     const drawing::Katachi& selected() const;
@@ -50,6 +53,8 @@ protected:
     ScriptedDesktop desktop;
     ScratchFolder folder;
     QPointer<drawing::DrawWindow> window;
+    /// Each mail that a window of this fixture has handed to the program.
+    QList<drawing::PictureMail> mails;
     int questions = 0;
 };
 

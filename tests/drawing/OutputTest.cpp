@@ -2,9 +2,7 @@
 #include "drawing/DrawPrefModule.h"
 #include "drawing/Editor.h"
 #include "engine/QRCodeModule.h"
-#include "mail/MakerMail.h"
 #include "platform/CustomIcon.h"
-#include "support/MailServer.h"
 #include "support/Peers.h"
 
 #include <QClipboard>
@@ -14,7 +12,6 @@ using namespace drawing;
 using enum ShapeKind;
 using test::choose;
 using test::click;
-using testing::ElementsAre;
 
 namespace {
 
@@ -120,42 +117,28 @@ TEST_F(Output, AFailureIsToldAndNothingElseHappens)
 
     EXPECT_EQ(desktop.messages.size(), 3);
     EXPECT_EQ(folder.read(u"a.gif"_s), "earlier");
-    EXPECT_THAT(test::shownWindows<maker::MailEditWindow>(), ElementsAre());
+    EXPECT_TRUE(mails.isEmpty());
     EXPECT_EQ(clipboard().text(), u"earlier"_s);
 }
 
-TEST_F(Output, EachMailHasAPictureOfItsOwn)
+TEST_F(Output, EachMailGetsAPictureOfItsOwnAndTheDraftOfTheLastOne)
 {
-    click(window, "SendBB");
-    choose(window, "FileSend");
-    const QList<maker::MailEditWindow*> mails = test::shownWindows<maker::MailEditWindow>();
-    ASSERT_EQ(mails.size(), 2);
-    EXPECT_EQ(mails[0]->draft(), (MailDraft{{}, u"QRコード添付"_s, u"QRコードを添付しました！"_s}));
-    EXPECT_EQ(DrawPrefModule::gSimpleDrawAttachmentFolder().entryList({u"*.gif"_s}).size(), 2);
-    click(mails[0], "CancelBB");
-    EXPECT_EQ(DrawPrefModule::gSimpleDrawAttachmentFolder().entryList({u"*.gif"_s}).size(), 1);
-}
-
-TEST_F(Output, TheMailedPictureArrivesAndTheDraftIsRemembered)
-{
-    test::MailServer server;
     dropSymbol();
     pick("FileTypePM", u"PNG"_s);
     click(window, "SendBB");
-    auto* compose = test::shownWindows<maker::MailEditWindow>().at(0);
-    test::type(compose, "MailAddressEF", u"friend@example.com"_s);
-    test::type(compose, "MailSubjectEF", u"名刺"_s);
-    test::type(compose, "MailAccountEF", u"me@example.com"_s);
-    test::type(compose, "MailSMTPEF", test::MailServer::host());
-    click(compose, "SendMailBB");
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0].previous, (MailDraft{{}, u"QRコード添付"_s, u"QRコードを添付しました！"_s}));
+    EXPECT_EQ(test::scannedBytes(QImage(mails[0].file, "PNG")), kPayload);
 
-    const test::ReceivedMail mail = server.takeMail();
-    EXPECT_THAT(mail.recipients, ElementsAre(u"friend@example.com"_s));
-    EXPECT_EQ(mail.attachmentType, u"image/png"_s);
-    EXPECT_EQ(test::scannedBytes(QImage::fromData(mail.attachment, "PNG")), kPayload);
+    const MailDraft sent{u"friend@example.com"_s, u"名刺"_s, u"本文"_s};
+    mails[0].sending(sent);
+    choose(window, "FileSend");
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(mails[1].previous, sent);
+    EXPECT_EQ(DrawPrefModule::gSimpleDrawAttachmentFolder().entryList({u"*.png"_s}).size(), 2);
 
     DrawPrefClass written;
     written.Read(DrawPrefModule::gDrawPrefFile());
-    EXPECT_EQ(written.mPrevToAddress, u"friend@example.com"_s);
-    EXPECT_EQ(written.mPrevSubject, u"名刺"_s);
+    EXPECT_EQ(written.mPrevToAddress, sent.to);
+    EXPECT_EQ(written.mPrevSubject, sent.subject);
 }

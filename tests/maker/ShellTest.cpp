@@ -1,10 +1,12 @@
 #include "drawing/DrawWindow.h"
 #include "drawing/model/DrawingFormat.h"
 #include "maker/MakerFixture.h"
+#include "maker/prefs/MakerMail.h"
 #include "maker/prefs/PreferModule.h"
 #include "maker/shell/AboutWindow.h"
 #include "mobile/palette/EmoWin.h"
 #include "support/LayoutFaults.h"
+#include "support/MailServer.h"
 
 #include <QTest>
 
@@ -35,11 +37,11 @@ TEST_F(StartUp, TheSplashGivesWayToAWindowWithTheLastDocumentHandedOver)
     app.Event_NewDocument();
     app.Event_OpenDocument(folder.write(u"first.qrc"_s, freeTextDocument("first")));
     app.Event_OpenDocument(folder.write(u"second.qrc"_s, freeTextDocument("second")));
-    EXPECT_THAT(maker::PreferModule::gCWL, IsEmpty());
+    EXPECT_THAT(maker::PreferModule::gCWL.windows(), IsEmpty());
 
     ASSERT_TRUE(waitUntil([] { return !documentWindows().isEmpty() && documentWindows()[0]->title().endsWith(u']'); }));
     EXPECT_THAT(shownWindows<AboutWindow>(), IsEmpty());
-    EXPECT_THAT(maker::PreferModule::gCWL, SizeIs(1));
+    EXPECT_THAT(maker::PreferModule::gCWL.windows(), SizeIs(1));
     EXPECT_EQ(test::textOf(documentWindows()[0], "FreeEF"), u"second"_s);
 }
 
@@ -105,6 +107,27 @@ TEST_F(Shell, ADrawingGetsAWindowOnlyIfItCanBeRead)
     EXPECT_EQ(drawing::DrawWindow::gDWL()[0]->title(), u"whole.nsd"_s);
 }
 
+TEST_F(Shell, ADrawingIsMailedThroughTheMakersComposeWindowWhichRemembersTheDraft)
+{
+    MailServer server;
+    choose(window, "FileNewDraw");
+    auto* drawing = shownWindows<drawing::DrawWindow>().at(0);
+    click(drawing, "SendBB");
+    auto* compose = shownWindows<maker::MailEditWindow>().at(0);
+    EXPECT_EQ(compose->draft().subject, u"QRコード添付"_s);
+    type(compose, "MailAddressEF", u"friend@example.com"_s);
+    type(compose, "MailSubjectEF", u"名刺"_s);
+    type(compose, "MailAccountEF", u"me@example.com"_s);
+    type(compose, "MailSMTPEF", MailServer::host());
+    click(compose, "SendMailBB");
+
+    const ReceivedMail mail = server.takeMail();
+    EXPECT_THAT(mail.recipients, ElementsAre(u"friend@example.com"_s));
+    EXPECT_EQ(mail.attachmentType, u"image/gif"_s);
+    click(drawing, "SendBB");
+    EXPECT_EQ(shownWindows<maker::MailEditWindow>().at(0)->draft().subject, u"名刺"_s);
+}
+
 TEST_F(Shell, NewWindowsCascadeAndOnlyReuseHandsOnTheContent)
 {
     window->setGeometry({{40, 50}, window->size()});
@@ -128,8 +151,8 @@ TEST_F(Shell, AWindowThatHasClosedIsNoLongerUsed)
     choose(window, "FileNew");
     const QPointer closed = documentWindows().last();
     choose(closed, "FileClose");
-    EXPECT_THAT(maker::PreferModule::gCWL, ElementsAre(window));
-    EXPECT_NE(maker::PreferModule::gTarget, closed);
+    EXPECT_THAT(maker::PreferModule::gCWL.windows(), ElementsAre(window));
+    EXPECT_NE(maker::PreferModule::gTarget(), closed);
 
     ASSERT_TRUE(waitUntil([&] { return closed.isNull(); }));
     choose(window, "FileNew");
@@ -142,7 +165,7 @@ TEST_F(Shell, FoldersAndFilesOfOtherKindsOpenNothing)
     app.Event_OpenDocument(folder.path(u"folder.qrc"_s));
     app.Event_OpenDocument(folder.write(u"document.txt"_s, freeTextDocument("text")));
     EXPECT_FALSE(dropFiles(find(window, "FreeEF"), {folder.path(u"document.txt"_s)}));
-    EXPECT_THAT(maker::PreferModule::gCWL, ElementsAre(window));
+    EXPECT_THAT(maker::PreferModule::gCWL.windows(), ElementsAre(window));
 }
 
 TEST_F(Shell, TheEmojiPaletteIsOneForAllWindowsAndComesBackWithTheNext)

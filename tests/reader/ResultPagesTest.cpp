@@ -1,8 +1,8 @@
 #include "controls/ListBox.h"
 #include "mail/NetPref.h"
-#include "mail/ReaderMail.h"
 #include "reader/ReaderFixture.h"
 #include "reader/pages/PictureCanvas.h"
+#include "reader/shell/ReaderMail.h"
 #include "reader/shell/Window2.h"
 #include "support/LayoutFaults.h"
 

@@ -90,13 +90,8 @@ CodingWindow::CodingWindow(const Commands* programCommands)
     m_editor->pages()->focusShownPage();
     setWindowModified(false);
 
-    gCWL << this;
-    gTarget = this;
-}
-
-CodingWindow::~CodingWindow()
-{
-    RemoveWindowList();
+    gCWL.add(this);
+    gCWL.setTarget(this);
 }
 
 DocumentState CodingWindow::state() const
@@ -203,12 +198,13 @@ void CodingWindow::closeEvent(QCloseEvent* event)
     }
     writePreviousData();
     WriteWindowPos();
-    RemoveWindowList();
+    LiveTimer.stop();
+    ReadTimer.stop();
 }
 
 void CodingWindow::mousePressEvent(QMouseEvent*)
 {
-    gTarget = this;
+    gCWL.setTarget(this);
 }
 
 void CodingWindow::InitToolbar()
@@ -257,10 +253,7 @@ void CodingWindow::AddMenuHandlers()
 
 void CodingWindow::connectParts()
 {
-    connect(this, &Window::activated, this, [this] {
-        if (gCWL.contains(this))
-            gTarget = this;
-    });
+    connect(this, &Window::activated, this, [this] { gCWL.setTarget(this); });
     connect(m_editor, &EditorGroup::editTypeChanged, this, &CodingWindow::ResultPP_Change);
     connect(m_editor, &EditorGroup::makingRequested, this, &CodingWindow::UpdateQR);
     connect(m_editor, &EditorGroup::edited, this, &CodingWindow::LiveUpdateQR);
@@ -411,11 +404,7 @@ void CodingWindow::writePreviousData() const
 
 void CodingWindow::RemoveWindowList()
 {
-    LiveTimer.stop();
-    ReadTimer.stop();
-    gCWL.removeOne(this);
-    if (gTarget == this)
-        gTarget = nullptr;
+    gCWL.remove(this);
 }
 
 } // namespace maker

@@ -35,7 +35,6 @@ public:
 
     /// `programCommands` take the menu items that the window does not, and must outlive it.
     explicit CodingWindow(const Commands* programCommands);
-    ~CodingWindow() override;
 
     DocumentState state() const;
 
@@ -93,6 +92,7 @@ private:
     void showFile(const QString& shownPath);
     void SaveAsSignature(int slot);
     void writePreviousData() const;
+    /// For a window that goes without closing: closing, and deleting, take a window off the list by themselves.
     void RemoveWindowList();
 
     ZtToolbar* Toolbar;

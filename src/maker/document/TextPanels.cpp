@@ -4,7 +4,7 @@
 #include "controls/Dialogs.h"
 #include "controls/EditFields.h"
 #include "helpers/LumoLocalizeModule.h"
-#include "mail/MakerMail.h"
+#include "maker/prefs/MakerMail.h"
 #include "platform/Literals.h"
 
 namespace maker {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/WindowList.h"
 #include "maker/persist/RecentCopies.h"
 #include "maker/prefs/PreferClass.h"
 
@@ -13,11 +14,15 @@ namespace maker::PreferModule {
 /// The preferences, which reach the disk only through their `Write`.
 PreferClass& gPref();
 
-/// The open document windows, in the order of opening.
-inline QList<CodingWindow*> gCWL;
+/// The open document windows, in the order of opening. Its target is the one that was last opened, activated or
+/// clicked.
+inline WindowList<CodingWindow> gCWL;
 
 /// The document window that was last opened, activated or clicked; null once that has closed.
-inline CodingWindow* gTarget = nullptr;
+inline CodingWindow* gTarget()
+{
+    return gCWL.target();
+}
 
 /// The emoji palette is open.
 inline bool gShowEmoWin = false;

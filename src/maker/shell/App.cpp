@@ -8,6 +8,7 @@
 #include "maker/document/CodingWindow.h"
 #include "maker/document/TextPanels.h"
 #include "maker/prefs/DocumentLabels.h"
+#include "maker/prefs/MakerMail.h"
 #include "maker/prefs/PreferModule.h"
 #include "maker/prefs/PreferWindow.h"
 #include "maker/shell/AboutWindow.h"
@@ -36,10 +37,24 @@ void cascadeFrom(const CodingWindow* window)
         window->WriteWindowPos(kCascadeOffset);
 }
 
+void mailPicture(QWidget* owner, const drawing::PictureMail& picture)
+{
+    auto* mail = new MailEditWindow;
+    mail->setDraft(picture.previous);
+    QObject::connect(mail, &MailEditWindow::sending, picture.sending);
+    controls::placeOver(mail, owner);
+    mail->StartShow(picture.file);
+}
+
+drawing::DrawWindow* newDrawWindow(const Commands* programCommands)
+{
+    return new drawing::DrawWindow(programCommands, &mailPicture);
+}
+
 /// A file that cannot be read leaves no window behind. It is not closed, since that would ask about saving.
 void openDrawing(const QString& path, const Commands* programCommands)
 {
-    auto* window = new drawing::DrawWindow(programCommands);
+    auto* window = newDrawWindow(programCommands);
     if (!window->MyDataRead(path))
         delete window;
 }
@@ -52,8 +67,8 @@ void showPreferences()
             document->UpdateQR();
     });
     QObject::connect(window, &QDialog::finished, [] {
-        if (gTarget)
-            gTarget->enableSending();
+        if (gTarget())
+            gTarget()->enableSending();
     });
     window->show();
 }
@@ -70,7 +85,7 @@ App::App()
 App::~App()
 {
     // Windows that were still waiting for their document have never closed, and use the commands of this object.
-    qDeleteAll(QList(gCWL));
+    qDeleteAll(QList(gCWL.windows()));
     qDeleteAll(QList(drawing::DrawWindow::gDWL()));
     delete m_emojiPalette;
     gShowEmoWin = false;
@@ -92,8 +107,8 @@ void App::Event_NewDocument()
 {
     if (mIsOpening)
         return;
-    if (gTarget && gTarget->isVisible())
-        controls::bringToFront(gTarget);
+    if (gTarget() && gTarget()->isVisible())
+        controls::bringToFront(gTarget());
     else
         OpenNewCodingWindow();
 }
@@ -125,7 +140,7 @@ CodingWindow* App::OpenNewCodingWindow(const QString& path)
 
 void App::OpenDocCodingWindow(const QString& path, Opening opening)
 {
-    cascadeFrom(gTarget);
+    cascadeFrom(gTarget());
     newCodingWindow()->ReadMyData(path, opening);
 }
 
@@ -152,10 +167,10 @@ void App::quit()
 void App::addFileCommands()
 {
     commands().add("FileNew", {.run = [this] {
-                       cascadeFrom(gTarget);
+                       cascadeFrom(gTarget());
                        OpenNewCodingWindow();
                    }});
-    commands().add("FileNewDraw", {.run = [this] { new drawing::DrawWindow(&commands()); }});
+    commands().add("FileNewDraw", {.run = [this] { newDrawWindow(&commands()); }});
     commands().add("FileOpen", {.run = [this] {
                        const QList<FileType> kinds{FileTypes::pMyData, FileTypes::pNivaroSimpleDraw};
                        if (const std::optional<QString> path =
@@ -210,7 +225,9 @@ void App::showSplash()
 
 CodingWindow* App::newCodingWindow()
 {
-    CodingWindow* window = m_firstWindow ? std::exchange(m_firstWindow, nullptr) : new CodingWindow(&commands());
+    CodingWindow* window = std::exchange(m_firstWindow, nullptr);
+    if (!window)
+        window = new CodingWindow(&commands());
     connect(window, &CodingWindow::emojiPaletteToggled, this, &App::DoEmoji);
     connect(window, &CodingWindow::emojiPaletteRequested, this, &App::showEmojiPalette);
     connect(window, &CodingWindow::reuseRequested, this, [this, window] {

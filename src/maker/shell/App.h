@@ -54,9 +54,9 @@ private:
     void DoEmoji();
 
     bool mIsOpening = false;
-    QString mDoc;                          ///< The last document that was handed over during the splash.
-    QList<RecentCopy> gRecent;             ///< As the menu last listed them.
-    CodingWindow* m_firstWindow = nullptr; ///< Built, but not yet shown, while the splash is.
+    QString mDoc;                         ///< The last document that was handed over during the splash.
+    QList<RecentCopy> gRecent;            ///< As the menu last listed them.
+    QPointer<CodingWindow> m_firstWindow; ///< Built, but not yet shown, while the splash is.
     QPointer<EmoWin> m_emojiPalette;
     bool m_quitting = false;
 };

@@ -1,9 +1,9 @@
 #include "reader/pages/CarrierPages.h"
 
 #include "controls/Dialogs.h"
-#include "mail/ReaderMail.h"
 #include "platform/Literals.h"
 #include "reader/payload/KeyedText.h"
+#include "reader/shell/ReaderMail.h"
 
 namespace reader {
 namespace {

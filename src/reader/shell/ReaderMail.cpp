@@ -1,4 +1,4 @@
-#include "mail/ReaderMail.h"
+#include "reader/shell/ReaderMail.h"
 
 #include "controls/BevelButton.h"
 #include "controls/EditFields.h"
@@ -192,7 +192,7 @@ void MailEditWindow::send()
         mSendAfter->quit();
         return;
     }
-    auto* progress = new EmailWindow(EmailWindow::Variant::Reader);
+    auto* progress = new EmailWindow(EmailWindow::Variant::Modal);
     connect(progress, &EmailWindow::closing, this, [this](bool sent) {
         if (sent)
             close();

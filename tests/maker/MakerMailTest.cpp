@@ -1,6 +1,6 @@
-#include "mail/MakerMail.h"
+#include "maker/prefs/MakerMail.h"
 
-#include "MailWindows.h"
+#include "support/MailWindows.h"
 
 #include <QProgressBar>
 

@@ -1,9 +1,9 @@
-#include "mail/ReaderMail.h"
+#include "reader/shell/ReaderMail.h"
 
-#include "MailWindows.h"
 #include "mail/AddManWindow.h"
 #include "mail/LoginPanel.h"
 #include "support/Keyring.h"
+#include "support/MailWindows.h"
 
 #include <QComboBox>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "mail/MakerMail.h"
+#include "maker/prefs/MakerMail.h"
 
 #include "controls/EditFields.h"
 #include "mail/EmailWindow.h"
@@ -11,7 +11,7 @@ namespace {
 
 void startSending(const EmailMessage& message)
 {
-    auto* progress = new EmailWindow(EmailWindow::Variant::Maker);
+    auto* progress = new EmailWindow(EmailWindow::Variant::Background);
     progress->MessageSend(message);
 }
 
