@@ -33,7 +33,7 @@ void MailPage::SetZivoriMail(const ZivoriMailClass& mail)
 void MailPage::BevelButton5_Action()
 {
     using keyed::unescaped;
-    MailEditWindow* window = MailEditWindow::instance();
+    MailEditWindow* window = MailEditWindow::instance(this->window());
     window->StartShow();
     window->setDraft(
         {unescaped(MailAddressEF->text()), unescaped(MailSubjectEF->text()), unescaped(MailBodyEF->text())});
