@@ -103,9 +103,9 @@ TEST_F(Placement, ADrawingLargerThanTheWindowOpensWholeOnTheScreen)
 
     person.start(kMaker, u"large.nsd|"_s + kMakerWindow, {file});
     person.bringToFront(u"large.nsd"_s);
-    EXPECT_TRUE(person.screenPlace().contains(person.framePlace()));
-    const QImage screen = person.screenshot().copy(person.windowPlace());
+    // The window grows once the drawing is read, which may be after it has come to the front.
     const auto shows = [&](QColor colour) {
+        const QImage screen = person.screenshot().copy(person.windowPlace());
         for (int y = 0; y < screen.height(); ++y) {
             for (int x = 0; x < screen.width(); ++x) {
                 if (screen.pixelColor(x, y) == colour)
@@ -114,6 +114,6 @@ TEST_F(Placement, ADrawingLargerThanTheWindowOpensWholeOnTheScreen)
         }
         return false;
     };
-    EXPECT_TRUE(shows(Qt::red));
-    EXPECT_TRUE(shows(Qt::blue));
+    EXPECT_TRUE(test::waitUntil([&] { return shows(Qt::red) && shows(Qt::blue); }));
+    EXPECT_TRUE(person.screenPlace().contains(person.framePlace()));
 }
