@@ -69,18 +69,31 @@ TEST_F(Maker, AnEmojiDraggedFromThePaletteReachesTheSymbolAsItsCarriersCode)
 
 TEST_F(Maker, WindowsOfFixedSizeCanNeitherBeMaximisedNorResized)
 {
-    // The functions and decorations of the Motif window manager hints: move 0x4, minimise 0x8, close 0x20; border 0x2,
-    // title 0x8, window menu 0x10, minimise button 0x20.
-    const auto fixedFrame = [](const std::string& size, const std::string& motif) {
-        return testing::AllOf(testing::HasSubstr("minimum size: " + size), testing::HasSubstr("maximum size: " + size),
-                              testing::HasSubstr("_MOTIF_WM_HINTS) = 0x3, " + motif));
-    };
     constexpr int kPreferencesItem = 7;
+    constexpr QPoint kDataMenu(146, 12);
     putFile(positionFile, position);
 
     person.start(kMaker, kMakerWindow);
-    EXPECT_THAT(person.frameHints(u"絵文字"_s).toStdString(), fixedFrame("300 by 415", "0x2c, 0x3a"));
+    EXPECT_THAT(person.frameHints(u"絵文字"_s).toStdString(), fixedFrame("300 by 415", kCloseAndMinimise));
     person.chooseFromMenu(kFileMenu, kPreferencesItem);
     person.await(u"環境設定"_s);
-    EXPECT_THAT(person.frameHints(u"環境設定"_s).toStdString(), fixedFrame("534 by 240", "0x24, 0x1a"));
+    EXPECT_THAT(person.frameHints(u"環境設定"_s).toStdString(), fixedFrame("534 by 240", kCloseAlone));
+    person.press(u"Escape"_s);
+    person.await(kMakerWindow);
+
+    // The first slot of the last item's submenu saves a preset.
+    person.click(kDataMenu);
+    ASSERT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
+    person.press(u"Up Right Return"_s);
+    person.await(u"プリセット"_s);
+    EXPECT_THAT(person.frameHints(u"プリセット"_s).toStdString(), fixedFrame("252 by 204", kCloseAlone));
+    person.press(u"Escape"_s);
+    person.await(kMakerWindow);
+
+    person.press(u"ctrl+e"_s);
+    person.await(kExportWindow);
+    person.click(kExportSaveButton);
+    person.choosePath(folder.path(u"symbol"_s));
+    person.await(u"TIFF .*"_s);
+    EXPECT_THAT(person.frameHints(u"TIFF .*"_s).toStdString(), fixedFrame("300 by 120", kCloseAlone));
 }

@@ -20,6 +20,19 @@ struct OnADesktop : testing::Test {
         return maker;
     }
 
+    // The functions and decorations of the Motif window manager hints: move 0x4, minimise 0x8, close 0x20; border 0x2,
+    // title 0x8, window menu 0x10, minimise button 0x20.
+    static constexpr const char* kCloseAlone = "0x24, 0x1a";
+    static constexpr const char* kCloseAndMinimise = "0x2c, 0x3a";
+    static constexpr const char* kMinimiseAlone = "0xc, 0x2a";
+
+    /// What `Person::frameHints` tells of a window of that size, "W by H", which the user cannot change.
+    static auto fixedFrame(const std::string& size, const std::string& motif)
+    {
+        return testing::AllOf(testing::HasSubstr("minimum size: " + size), testing::HasSubstr("maximum size: " + size),
+                              testing::HasSubstr("_MOTIF_WM_HINTS) = 0x3, " + motif));
+    }
+
     static QString settingsPath(const QString& name)
     {
         return platform::preferencesFolder().filePath(u"Nivaro Utilities/"_s + name);

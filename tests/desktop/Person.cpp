@@ -103,6 +103,27 @@ QRect Person::windowPlace()
     return {fact(u"Absolute upper-left X"_s), fact(u"Absolute upper-left Y"_s), fact(u"Width"_s), fact(u"Height"_s)};
 }
 
+QRect Person::framePlace()
+{
+    const QByteArray extents =
+        m_desktop.run(u"xprop"_s, {u"-id"_s, xdotool(u"getwindowfocus"_s), u"_NET_FRAME_EXTENTS"_s});
+    const QRegularExpressionMatch sides =
+        QRegularExpression(u"= (\\d+), (\\d+), (\\d+), (\\d+)"_s).match(QString::fromLatin1(extents));
+    if (!sides.hasMatch())
+        throw std::runtime_error("the front window has no frame");
+    const auto side = [&](int number) { return sides.captured(number).toInt(); };
+    return windowPlace().marginsAdded({side(1), side(3), side(2), side(4)});
+}
+
+QRect Person::screenPlace()
+{
+    const QString facts = QString::fromUtf8(m_desktop.run(u"xwininfo"_s, {u"-root"_s}));
+    const auto fact = [&](const QString& name) {
+        return QRegularExpression(name + u": +(\\d+)"_s).match(facts).captured(1).toInt();
+    };
+    return {0, 0, fact(u"Width"_s), fact(u"Height"_s)};
+}
+
 void Person::press(const QString& keys)
 {
     xdotool(u"key "_s + keys);
@@ -207,8 +228,7 @@ QImage Person::screenshot()
 
 QString Person::saveScreenshot(const QString& moment)
 {
-    const QString path =
-        QDir().absoluteFilePath(u"screen-%1-%2.png"_s.arg(QCoreApplication::applicationPid()).arg(moment));
+    QString path = QDir().absoluteFilePath(u"screen-%1-%2.png"_s.arg(QCoreApplication::applicationPid()).arg(moment));
     screenshot().save(path);
     return path;
 }

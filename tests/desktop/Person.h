@@ -28,6 +28,10 @@ public:
     void bringToFront(const QString& title);
     void moveWindow(QPoint corner);
     QRect windowPlace();
+    /// The front window with the frame that the window manager has put around it, in screen coordinates.
+    QRect framePlace();
+    /// The whole screen.
+    QRect screenPlace();
 
     /// Keys in xdotool's notation, with blanks between them.
     void press(const QString& keys);

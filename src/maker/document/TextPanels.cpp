@@ -134,7 +134,7 @@ void MailPanel::enableSending()
 
 void MailPanel::DoSendMail() const
 {
-    sendMail({MailAddressEF->text(), MailSubjectEF->text(), MailBodyEF->text()});
+    sendMail({MailAddressEF->text(), MailSubjectEF->text(), MailBodyEF->text()}, window());
 }
 
 void DoAddressSearch(QWidget* parent)

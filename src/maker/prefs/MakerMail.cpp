@@ -9,9 +9,10 @@ using NetPrefModule::gNetPref;
 namespace maker {
 namespace {
 
-void startSending(const EmailMessage& message)
+void startSending(const EmailMessage& message, const QWidget* owner)
 {
     auto* progress = new EmailWindow(EmailWindow::Variant::Background);
+    controls::placeOver(progress, owner);
     progress->MessageSend(message);
 }
 
@@ -22,10 +23,10 @@ bool canSendMail()
     return !gNetPref().mCurrentAccount.isEmpty() && !gNetPref().mCurrentSmtpAddress.isEmpty();
 }
 
-void sendMail(const MailDraft& draft)
+void sendMail(const MailDraft& draft, const QWidget* owner)
 {
     gNetPref().Refresh();
-    startSending(mail::messageOf(draft));
+    startSending(mail::messageOf(draft), owner);
 }
 
 MailEditWindow::MailEditWindow()
@@ -51,7 +52,7 @@ void MailEditWindow::send()
     EmailMessage message = mail::messageOf(draft());
     message.attachment = EmailAttachment::fromFile(mAttachment);
     emit sending(draft());
-    startSending(message);
+    startSending(message, this);
     close();
 }
 

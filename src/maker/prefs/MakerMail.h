@@ -8,8 +8,9 @@ namespace maker {
 /// Whether the mail settings hold an account and a server.
 bool canSendMail();
 
-/// Starts sending a plain mail with that account through that server, and returns at once.
-void sendMail(const MailDraft& draft);
+/// Starts sending a plain mail with that account through that server, and returns at once. Its progress window opens
+/// over `owner`, or amid the screen without one.
+void sendMail(const MailDraft& draft, const QWidget* owner = nullptr);
 
 /// Composes a mail around one picture file. A window serves one mail and deletes itself:
 ///

@@ -95,7 +95,7 @@ void BookMarkShowURLBB_Action(const FieldsPage& page)
 void BevelButton5_Action(const FieldsPage& page)
 {
     using keyed::unescaped;
-    MailEditWindow* window = MailEditWindow::instance();
+    MailEditWindow* window = MailEditWindow::instance(page.window());
     window->StartShow();
     window->setDraft({unescaped(page.text(Address)), unescaped(page.text(Subject)), unescaped(page.text(Body))});
 }

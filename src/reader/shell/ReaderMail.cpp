@@ -40,10 +40,12 @@ QString unlessEmpty(const QString& text, const QString& fallback)
 
 } // namespace
 
-MailEditWindow* MailEditWindow::instance()
+MailEditWindow* MailEditWindow::instance(const QWidget* owner)
 {
-    if (!theWindow)
+    if (!theWindow) {
         theWindow = new MailEditWindow;
+        controls::placeOver(theWindow, owner);
+    }
     return theWindow;
 }
 
@@ -185,14 +187,15 @@ void MailEditWindow::storeFields(MailSettings& settings) const
 void MailEditWindow::send()
 {
     makeAllPopups();
-    hide();
-
     if (mSendAfter) {
+        hide();
         mEmailMessage = message();
         mSendAfter->quit();
         return;
     }
     auto* progress = new EmailWindow(EmailWindow::Variant::Modal);
+    controls::placeOver(progress, this);
+    hide();
     connect(progress, &EmailWindow::closing, this, [this](bool sent) {
         if (sent)
             close();

@@ -27,8 +27,9 @@ public:
         QString smtp;
     };
 
-    /// The one window: made on first use, and anew after it has closed.
-    static MailEditWindow* instance();
+    /// The one window: made on first use, and anew after it has closed, over `owner` if there is one. A window that is
+    /// open already stays where it is.
+    static MailEditWindow* instance(const QWidget* owner = nullptr);
 
     /// Shows the window with the recipient, sender, server and login of the mail settings, then `texts`, and returns
     /// at once. `file`, if any, is attached, and deleted by Cancel; without `mime` its type is guessed.

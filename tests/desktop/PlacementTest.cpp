@@ -1,0 +1,119 @@
+#include "desktop/OnADesktop.h"
+#include "drawing/model/DrawingFormat.h"
+#include "engine/QRCodeClass.h"
+#include "platform/Picture.h"
+
+using namespace landmarks;
+
+namespace {
+
+const QString kCompose = u"メール送信"_s;
+
+struct Placement : OnADesktop {
+    /// The front window lies wholly on the screen, title bar and frame included, and its middle is that of `owner`.
+    void expectInFrontOver(const QRect& owner)
+    {
+        constexpr int kRoundings = 2;
+        const QRect window = person.framePlace();
+        EXPECT_TRUE(person.screenPlace().contains(window)) << "off the screen: " << testing::PrintToString(window);
+        EXPECT_LE((window.center() - owner.center()).manhattanLength(), kRoundings)
+            << testing::PrintToString(window) << " is not over " << testing::PrintToString(owner);
+    }
+};
+
+} // namespace
+
+TEST_F(Placement, TheComposeWindowOfADrawingOpensOverItAndWhollyOnTheScreen)
+{
+    constexpr QPoint kComposeCancel(50, 353);
+    person.start(kMaker, kMakerWindow);
+    person.chooseFromMenu(kFileMenu, kNewDrawingItem);
+    person.await(kNewDrawingWindow);
+    person.moveWindow({500, 200});
+    const QRect drawing = person.framePlace();
+
+    person.press(u"ctrl+m"_s);
+    person.await(kCompose);
+    expectInFrontOver(drawing);
+    person.click(kComposeCancel);
+    person.await(kNewDrawingWindow);
+
+    // Half of it beyond the screen's corner, where a window over its middle would be cut too.
+    person.moveWindow(person.screenPlace().bottomRight() - drawing.center() + drawing.topLeft());
+    person.press(u"ctrl+m"_s);
+    person.await(kCompose);
+    const QRect compose = person.framePlace();
+    EXPECT_EQ(compose.bottomRight(), person.screenPlace().bottomRight());
+}
+
+TEST_F(Placement, TheReadersMailWindowsOpenOverTheWindowsThatTheyServe)
+{
+    constexpr QPoint kMailButton(520, 470);
+    constexpr QPoint kRecipientPopup(280, 16);
+    constexpr QPoint kSenderField(150, 76);
+    constexpr QPoint kServerField(150, 331);
+    constexpr QPoint kSendButton(246, 423);
+    const QImage mail = QRCodeClass(true).GetQRCodeFrame("MATMSG:TO:friend@example.com;SUB:Hello;BODY:Soon.;;");
+    ASSERT_TRUE(platform::enlarged(mail, 4).save(folder.path(u"mail.png"_s)));
+
+    person.start(kReader, u"mail.png"_s, {folder.path(u"mail.png"_s)});
+    person.moveWindow({900, 300});
+    const QRect decoding = person.framePlace();
+    person.click(kMailButton);
+    person.await(kCompose);
+    expectInFrontOver(decoding);
+    const QRect compose = person.framePlace();
+
+    person.click(kRecipientPopup);
+    ASSERT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
+    // The last row opens the manager.
+    person.press(u"Up Return"_s);
+    person.await(u"アドレス管理"_s);
+    expectInFrontOver(compose);
+    person.press(u"alt+F4"_s);
+    person.await(kCompose);
+
+    // Nothing listens there, so the progress window stays to tell why.
+    person.click(kSenderField);
+    person.type(u"me@example.com"_s);
+    person.click(kServerField);
+    person.type(u"127.0.0.1"_s);
+    person.click(kSendButton);
+    ASSERT_TRUE(test::waitUntil([&] { return person.windowPlace().width() == 302; }));
+    expectInFrontOver(compose);
+    // Its status may take more lines than one.
+    const QString height = QString::number(person.windowPlace().height());
+    EXPECT_THAT(person.frameHints(kCompose).toStdString(),
+                fixedFrame("302 by " + height.toStdString(), kMinimiseAlone));
+}
+
+TEST_F(Placement, ADrawingLargerThanTheWindowOpensWholeOnTheScreen)
+{
+    // Red and blue corners, which a window that crops or scrolls the drawing cannot both show.
+    constexpr int kSide = 420;
+    constexpr int kCorner = 30;
+    drawing::Drawing large{.size = {kSide, kSide}};
+    for (const auto& [left, colour] : {std::pair{0, Qt::red}, std::pair{kSide - kCorner, Qt::blue}}) {
+        drawing::Katachi corner{.syurui = drawing::kindName(drawing::ShapeKind::Rectangle)};
+        corner.ichi = {left, left, kCorner, kCorner};
+        corner.nuri_iro = colour;
+        large.obj << corner;
+    }
+    const QString file = folder.write(u"large.nsd"_s, drawing::serializeDrawing(large));
+
+    person.start(kMaker, u"large.nsd|"_s + kMakerWindow, {file});
+    person.bringToFront(u"large.nsd"_s);
+    // The window grows once the drawing is read, which may be after it has come to the front.
+    const auto shows = [&](QColor colour) {
+        const QImage screen = person.screenshot().copy(person.windowPlace());
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                if (screen.pixelColor(x, y) == colour)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return shows(Qt::red) && shows(Qt::blue); }));
+    EXPECT_TRUE(person.screenPlace().contains(person.framePlace()));
+}
