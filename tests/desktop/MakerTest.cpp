@@ -92,7 +92,7 @@ TEST_F(Maker, WindowsOfFixedSizeCanNeitherBeMaximisedNorResized)
 
     person.press(u"ctrl+e"_s);
     person.await(kExportWindow);
-    person.click(kExportSaveButton);
+    person.press(u"Return"_s); // Save is the default button.
     person.choosePath(folder.path(u"symbol"_s));
     person.await(u"TIFF .*"_s);
     EXPECT_THAT(person.frameHints(u"TIFF .*"_s).toStdString(), fixedFrame("300 by 120", kCloseAlone));

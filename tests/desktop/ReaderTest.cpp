@@ -65,7 +65,7 @@ TEST_F(Reader, JoinsASetThatTheMakerExported)
 
     person.press(u"ctrl+e"_s);
     person.await(kExportWindow);
-    person.click(kExportSaveButton);
+    person.press(u"Return"_s); // Save is the default button.
     person.choosePath(folder.path());
     person.await(u"TIFF .*"_s);
     person.press(u"Return"_s);

@@ -70,7 +70,7 @@ protected:
     QByteArray scannedFile(const QByteArray& type)
     {
         const QByteArray payload = scanned();
-        const QByteArray body = payload.mid(payload.indexOf(";BODY:") + 6).chopped(2);
+        QByteArray body = payload.mid(payload.indexOf(";BODY:") + 6).chopped(2);
         EXPECT_EQ(payload, contentPayload(type, body));
         return body;
     }

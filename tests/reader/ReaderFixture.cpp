@@ -32,7 +32,7 @@ QImage symbolOf(const QByteArray& payload)
 
 QList<QImage> dividedSymbolsOf(const QByteArray& payload)
 {
-    const QList<QImage> symbols = arranged(payload, QRCodeArrengeClass::kByCount);
+    QList<QImage> symbols = arranged(payload, QRCodeArrengeClass::kByCount);
     EXPECT_GT(symbols.size(), 1);
     return symbols;
 }
