@@ -79,6 +79,8 @@ TEST(SingleInstance, TheProgramThatListenedLeavesNoSocketBehind)
         EXPECT_EQ(sockets().size(), 1) << "a later start took the socket away";
     }
     EXPECT_TRUE(sockets().isEmpty());
+}
+
 TEST(SingleInstance, ACallerThatSendsHalfAMessageAndHoldsOnFreezesNothing)
 {
     using namespace std::chrono_literals;
