@@ -16,6 +16,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 constexpr qsizetype kTextBytes = 1024 * 1024;
@@ -63,10 +65,18 @@ void open(maker::App& app, const QString& path, qsizetype characters)
     check(test::waitUntil([] { return maker::PreferModule::gCWL.size() == 1; }), "the window did not close");
 }
 
+/// The offscreen windows' warnings say nothing about the figure.
+void reportOnlyFailures(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(reportOnlyFailures);
     const test::Sandbox sandbox;
     const QApplication application(argc, argv);
     controls::applyLook();
