@@ -97,3 +97,27 @@ TEST_F(Maker, WindowsOfFixedSizeCanNeitherBeMaximisedNorResized)
     person.await(u"TIFF .*"_s);
     EXPECT_THAT(person.frameHints(u"TIFF .*"_s).toStdString(), fixedFrame("300 by 120", kCloseAlone));
 }
+
+TEST_F(Maker, ADocumentOfOneLongLineOpensAtOnceAndComesBackWholeWhenSaved)
+{
+    // A megabyte without a place where the line may wrap.
+    QByteArray line(1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < line.size(); ++i)
+        line[i] = "abcdefghijklmnopqrstuvwxyz0123456789"[i * 7 % 36];
+    const QString path = folder.write(u"long.qrc"_s, documentOf(0, 0, record(line)));
+    QProcess& maker = person.start(kMaker, savedDocument(u"long.qrc"_s), {path});
+    person.moveWindow({0, 0});
+
+    person.click(kFileMenu);
+    ASSERT_TRUE(waitUntil([&] { return person.popupIsOpen(); })) << "the window does not answer";
+    person.press(u"Escape"_s);
+    ASSERT_TRUE(waitUntil([&] { return !person.popupIsOpen(); }));
+
+    person.click(kFreeText);
+    person.press(u"ctrl+End"_s);
+    person.type(u"!"_s);
+    person.press(u"ctrl+s"_s);
+    const QByteArray saved = documentOf(0, 0, record(line + '!'));
+    EXPECT_TRUE(waitUntil([&] { return contentOf(path) == saved; })) << "the text has not come back whole";
+    person.quit(maker);
+}

@@ -93,7 +93,7 @@ void ResultView::copy()
         return controls::beep();
     auto* data = new QMimeData;
     data->setImageData(QrCan->clipPicture(1, Qt::white));
-    data->setText(ResultDataEF->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    data->setText(ResultDataEF->selectedText());
     QApplication::clipboard()->setMimeData(data);
 }
 
