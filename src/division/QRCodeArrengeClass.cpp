@@ -26,8 +26,8 @@ QList<SymbolSegments> fillSymbols(const QRCodeModeClass& whole, int version, int
     const int capacity = dataCapacity(whole.mCorrect, version) - kStructuredAppendBits;
     QList<SymbolSegments> symbols(1);
     qsizetype room = capacity;
-    for (qsizetype index = 0; index < whole.mSegments.size(); ++index) {
-        const QRMode mode = whole.mSegments[index].mMode;
+    for (qsizetype index = 0; index < whole.m_segments.size(); ++index) {
+        const QRMode mode = whole.m_segments[index].mMode;
         const Packing packing = packingOf(mode);
         const int overhead = kModeIndicatorBits + GetDataLengthBitNum(version, mode);
         const qsizetype characters = whole.GetMojiSuu(index);
@@ -59,9 +59,9 @@ QRCodeArrengeClass::QRCodeArrengeClass(int sepaType, int autoVersion, int maxVer
 {
     m_whole.mCorrect = levelIndex;
     if (binaryOnly || CheckVodafoneCode(text))
-        m_whole.mSegments = {{QRMode::Byte, text}};
+        m_whole.m_segments = {{QRMode::Byte, text}};
     else
-        m_whole.mSegments = division::segmentsOf(text);
+        m_whole.m_segments = division::segmentsOf(text);
     GetMinimumCode();
     DividCodeData(sepaType);
 }
@@ -82,8 +82,8 @@ void QRCodeArrengeClass::GetMinimumCode()
     mTestVersion = m_whole.smallestVersion();
 
     QStringList letters;
-    letters.reserve(m_whole.mSegments.size());
-    for (const QRSegment& segment : std::as_const(m_whole.mSegments))
+    letters.reserve(m_whole.m_segments.size());
+    for (const QRSegment& segment : std::as_const(m_whole.m_segments))
         letters.append(GetEncodeNumToKigou(segment.mMode));
     mEncodeName = GetEncodeModeName(letters.join(u','));
 }
@@ -177,7 +177,7 @@ void QRCodeArrengeClass::keepSet(const QList<SymbolSegments>& symbols, int versi
     symbol.mVersion = version;
     symbol.mTotal = int(symbols.size());
     for (const SymbolSegments& segments : symbols) {
-        symbol.mSegments = segments;
+        symbol.m_segments = segments;
         ++symbol.mValue;
         mCode.append(symbol);
     }

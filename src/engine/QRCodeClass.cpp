@@ -94,7 +94,7 @@ QByteArray QRCodeClass::GetQRCodeData(const QByteArray& text)
         return RetErrMsg(kEmptyTextError);
 
     QRCodeModeClass symbol(text);
-    symbol.mSegments = {{determineEncodeMode(qrcodeEncodeMode), text}};
+    symbol.m_segments = {{determineEncodeMode(qrcodeEncodeMode), text}};
     symbol.mValue = qrcodePartitionNumber;
     symbol.mTotal = qrcodePartitionTotal;
     symbol.mParity = qrcodePartitionParity;

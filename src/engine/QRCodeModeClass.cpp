@@ -58,32 +58,32 @@ void QRCodeModeClass::CalcParity()
 
 qsizetype QRCodeModeClass::GetMojiSuu(qsizetype index) const
 {
-    const QRSegment& segment = mSegments[index];
+    const QRSegment& segment = m_segments[index];
     return segment.mData.size() / packingOf(segment.mMode).bytesPerCharacter;
 }
 
 QByteArray QRCodeModeClass::GetMoji(qsizetype index, qsizetype start, qsizetype length) const
 {
-    const QRSegment& segment = mSegments[index];
+    const QRSegment& segment = m_segments[index];
     const int unit = packingOf(segment.mMode).bytesPerCharacter;
     return segment.mData.mid((start - 1) * unit, length < 0 ? -1 : length * unit);
 }
 
 qsizetype QRCodeModeClass::GetBitSuu(qsizetype index) const
 {
-    return packingOf(mSegments[index].mMode).bitsFor(GetMojiSuu(index));
+    return packingOf(m_segments[index].mMode).bitsFor(GetMojiSuu(index));
 }
 
 qsizetype QRCodeModeClass::GetBitSuu(qsizetype index, qsizetype count) const
 {
-    return packingOf(mSegments[index].mMode).bitsFor(std::clamp<qsizetype>(count, 0, GetMojiSuu(index)));
+    return packingOf(m_segments[index].mMode).bitsFor(std::clamp<qsizetype>(count, 0, GetMojiSuu(index)));
 }
 
 qsizetype QRCodeModeClass::GetTotalBits(int version, bool withHeader) const
 {
     qsizetype bits = withHeader ? kStructuredAppendBits : 0;
-    for (qsizetype i = 0; i < mSegments.size(); ++i)
-        bits += kModeIndicatorBits + GetDataLengthBitNum(version, mSegments[i].mMode) + GetBitSuu(i);
+    for (qsizetype i = 0; i < m_segments.size(); ++i)
+        bits += kModeIndicatorBits + GetDataLengthBitNum(version, m_segments[i].mMode) + GetBitSuu(i);
     return bits;
 }
 
@@ -111,8 +111,8 @@ bool QRCodeModeClass::CreateCodeData()
         SetValue(mTotal - 1, kPositionBits);
         SetValue(mParity, kParityBits);
     }
-    for (qsizetype i = 0; i < mSegments.size(); ++i) {
-        const QRMode mode = mSegments.at(i).mMode;
+    for (qsizetype i = 0; i < m_segments.size(); ++i) {
+        const QRMode mode = m_segments.at(i).mMode;
         SetValue(int(mode), kModeIndicatorBits);
         SetValue(int(GetMojiSuu(i)), GetDataLengthBitNum(mVersion, mode));
         SetData(i);
@@ -131,8 +131,8 @@ QByteArray QRCodeModeClass::divideDataBy8Bits() const
 
 void QRCodeModeClass::SetData(qsizetype index)
 {
-    const QRMode mode = mSegments.at(index).mMode;
-    const QByteArrayView text = mSegments.at(index).mData;
+    const QRMode mode = m_segments.at(index).mMode;
+    const QByteArrayView text = m_segments.at(index).mData;
     const Packing packing = packingOf(mode);
     switch (mode) {
     case QRMode::Numeric:

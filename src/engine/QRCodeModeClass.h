@@ -52,7 +52,7 @@ public:
     /// The data codewords: the bit stream, padded to the symbol's capacity. Only after `CreateCodeData` has succeeded.
     QByteArray divideDataBy8Bits() const;
 
-    QList<QRSegment> mSegments;
+    QList<QRSegment> m_segments;
     QByteArray mOriginal;
     int mParity = -1; ///< The XOR of all bytes of `mOriginal`; -1 if it has fewer than two.
     int mValue = 0;   ///< The position in the set, from 1.

@@ -115,11 +115,11 @@ void expectFilledGreedily(const QList<QRCodeModeClass>& symbols)
 {
     for (qsizetype i = 0; i + 1 < symbols.size(); ++i) {
         QRCodeModeClass fuller = symbols[i];
-        const QRSegment next{symbols[i + 1].mSegments.front().mMode, symbols[i + 1].GetMoji(0, 1, 1)};
-        if (fuller.mSegments.last().mMode == next.mMode)
-            fuller.mSegments.last().mData += next.mData;
+        const QRSegment next{symbols[i + 1].m_segments.front().mMode, symbols[i + 1].GetMoji(0, 1, 1)};
+        if (fuller.m_segments.last().mMode == next.mMode)
+            fuller.m_segments.last().mData += next.mData;
         else
-            fuller.mSegments.append(next);
+            fuller.m_segments.append(next);
         EXPECT_FALSE(fuller.CreateCodeData()) << "symbol " << i << " had room for another character";
     }
 }

@@ -38,7 +38,7 @@ QByteArray randomText(QRMode mode, qsizetype count, QRandomGenerator& random)
 QRCodeModeClass recordOf(const QList<QRSegment>& segments, int version, int level)
 {
     QRCodeModeClass record{QByteArray()};
-    record.mSegments = segments;
+    record.m_segments = segments;
     record.mVersion = version;
     record.mCorrect = level;
     return record;
