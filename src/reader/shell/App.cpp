@@ -32,7 +32,6 @@ Result<> App::Event_Open()
     NivUtil::InitilizeNivUtil(u"SCMR"_s, u"Scanmoor"_s, kSettingsNumber, true, u".prf"_s);
     NetPrefModule::InitNet();
     GlobalModule::SetMyFolder();
-    QRCodeModule::InitForQrcode();
     return {};
 }
 
@@ -56,6 +55,8 @@ Window1* App::openWindow()
 {
     auto* window = new Window1(*this);
     m_windows.add(window);
+    // Only a decode needs the emoji tables and the engine, and it makes them itself if it comes first.
+    afterFirstPaint(window, QRCodeModule::InitForQrcode);
     window->show();
     return window;
 }
