@@ -4,6 +4,7 @@
 #include "controls/Dialogs.h"
 #include "controls/Look.h"
 #include "platform/Bundle.h"
+#include "platform/FontConfiguration.h"
 #include "platform/Literals.h"
 #include "platform/SingleInstance.h"
 
@@ -25,6 +26,50 @@ QStringList pathArguments()
         path = QFileInfo(path).absoluteFilePath();
     return paths;
 }
+
+// Making Qt's font database is the slowest step of a start, and goes on beside the others in two steps.
+
+/// The font configuration needs no application, so it is read while the application connects to the display. The
+/// program's own first font lookup must wait for it, or it reads the same configuration a second time.
+std::shared_future<void> readFontConfiguration()
+{
+    return std::async(std::launch::async, platform::loadFontConfiguration).share();
+}
+
+/// Once the application exists. The listing holds the database's lock from its first step, so a window that needs a
+/// font before the listing has ended waits for it instead of making a database of its own.
+std::future<void> listFonts(const std::shared_future<void>& configuration)
+{
+    return std::async(std::launch::async, [configuration] {
+        configuration.wait();
+        QFontDatabase::families();
+    });
+}
+
+/// Hears of a window's first paint, and then leaves it.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* window, std::function<void()> work)
+        : QObject(window)
+        , m_work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            // Queued, so that the window and its controls are painted and on the screen first.
+            QMetaObject::invokeMethod(qApp, std::move(m_work), Qt::QueuedConnection);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
 
 /// For the file, colour and message dialogs.
 void installQtTranslation()
@@ -63,9 +108,9 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
     QApplication::setApplicationName(programName);
     QApplication::setApplicationVersion(QString::fromLatin1(QR_VERSION));
     QApplication::setDesktopFileName(programName);
+    const std::shared_future fontConfiguration = readFontConfiguration();
     const QApplication application(argc, argv);
-    // Listing the installed fonts is the slowest step of a start, and goes on beside the others.
-    const std::future fonts = std::async(std::launch::async, [] { QFontDatabase::hasFamily({}); });
+    const std::future fonts = listFonts(fontConfiguration);
 
     SingleInstance instance(programName);
     if (instance.handOver(pathArguments()))
@@ -77,6 +122,7 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
 
     controls::installAutomaticWriteNotice();
     const std::unique_ptr<Program> program = make();
+    fontConfiguration.wait();
     if (const Result<> opened = program->Event_Open(); !opened) {
         qCritical("%s", qPrintable(opened.reason()));
         controls::showMessage(nullptr, opened.reason());
@@ -90,6 +136,11 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
     program->Event_Close();
     controls::showUnreadAutomaticWriteNotice();
     return exitCode;
+}
+
+void Program::afterFirstPaint(QWidget* window, std::function<void()> work)
+{
+    new FirstPaint(window, std::move(work));
 }
 
 void Program::open(const QStringList& paths)

@@ -116,11 +116,20 @@ ZtToolBarButton::ZtToolBarButton(const QString& text, const QImage& picture, con
     MakeIcon(picture, mask);
 }
 
-ZtToolBarButton::Looks ZtToolBarButton::looksOf(const QImage& icon)
+const QImage& ZtToolBarButton::Looks::pressed() const
 {
-    QImage pressed = icon;
-    ZtPictureExt::Tint(pressed, Qt::black, kPressedShade);
-    return {icon, pressed, ZtPictureExt::Ghost(icon)};
+    if (!m_pressed) {
+        m_pressed = m_normal;
+        ZtPictureExt::Tint(*m_pressed, Qt::black, kPressedShade);
+    }
+    return *m_pressed;
+}
+
+const QImage& ZtToolBarButton::Looks::disabled() const
+{
+    if (!m_disabled)
+        m_disabled = ZtPictureExt::Ghost(m_normal);
+    return *m_disabled;
 }
 
 void ZtToolBarButton::MakeIcon(const QImage& picture, const QImage& mask)
@@ -130,14 +139,28 @@ void ZtToolBarButton::MakeIcon(const QImage& picture, const QImage& mask)
         icon = placeholder();
     else if (!mask.isNull())
         icon = ZtPictureExt::WithMask(picture, mask);
-    m_fullSize = looksOf(icon);
-    m_halfSize = looksOf(halved(icon));
-    m_smallIcon = ZtPictureExt::ResizeTo(icon, kSmallIconSize, kSmallIconSize);
+    m_fullSize = Looks(icon);
+    m_halfSize.reset();
+}
+
+const ZtToolBarButton::Looks& ZtToolBarButton::halfSize() const
+{
+    if (!m_halfSize)
+        m_halfSize = Looks(halved(m_fullSize.normal()));
+    return *m_halfSize;
+}
+
+QImage ZtToolBarButton::Icon(bool small) const
+{
+    return small ? ZtPictureExt::ResizeTo(m_fullSize.normal(), kSmallIconSize, kSmallIconSize) : m_fullSize.normal();
 }
 
 int ZtToolBarButton::SW(const QString& text) const
 {
-    return QFontMetrics(Parent() ? Parent()->captionFont() : QFont()).horizontalAdvance(text);
+    const QFont font = Parent() ? Parent()->captionFont() : QFont();
+    if (!m_measured || m_measured->text != text || m_measured->font != font)
+        m_measured = Measure{text, font, QFontMetrics(font).horizontalAdvance(text)};
+    return m_measured->width;
 }
 
 int ZtToolBarButton::Width(ToolbarMode mode) const
@@ -146,7 +169,7 @@ int ZtToolBarButton::Width(ToolbarMode mode) const
     if (Multiline && mode != ToolbarMode::TextOnly)
         captionWidth = std::min(captionWidth, kWrapWidth);
     const ZtToolbarOptions options = Parent() ? Parent()->Options : ZtToolbarOptions();
-    return options.ItemsLeftMargin + innerWidth(mode, captionWidth, sizeOf(m_fullSize.normal).width())
+    return options.ItemsLeftMargin + innerWidth(mode, captionWidth, sizeOf(m_fullSize.normal()).width())
            + options.ItemsRightMargin;
 }
 
@@ -169,15 +192,15 @@ void ZtToolBarButton::Draw(QPainter& painter, QPoint at, bool pressed, ToolbarMo
     painter.setFont(font);
 
     const bool small = mode == ToolbarMode::SmallIconsAndText || mode == ToolbarMode::SmallIcons;
-    const Looks& looks = small ? m_halfSize : m_fullSize;
-    const Content content{sizeOf(looks.normal), {captionWidth, painter.fontMetrics().height()}, wrapped};
+    const Looks& looks = small ? halfSize() : m_fullSize;
+    const Content content{sizeOf(looks.normal()), {captionWidth, painter.fontMetrics().height()}, wrapped};
     const Arrangement places = arrange(mode, content, bar.height());
     if (places.caption)
         drawCaption(painter, at + *places.caption, pressed, wrapped);
     if (places.icon) {
-        const QImage& released = Enabled() ? looks.normal : looks.disabled;
+        const QImage& released = Enabled() ? looks.normal() : looks.disabled();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(at + *places.icon, pressed ? looks.pressed : released);
+        painter.drawImage(at + *places.icon, pressed ? looks.pressed() : released);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "toolbar/ZtToolBarItem.h"
 
+#include <QFont>
+
+#include <optional>
+
 /// A push button with a caption and an icon.
 class ZtToolBarButton : public ZtToolBarItem {
     Q_OBJECT
@@ -17,7 +21,7 @@ public:
     int SW(const QString& text) const;
 
     int Width(ToolbarMode mode) const override;
-    QImage Icon(bool small) const override { return small ? m_smallIcon : m_fullSize.normal; }
+    QImage Icon(bool small) const override;
     void Draw(QPainter& painter, QPoint at, bool pressed, ToolbarMode mode, bool reordering) const override;
     void LooseFocus() override { emit FocusLost(); }
     void MenuAction(const QString& text) override { emit MenuSelection(text); }
@@ -31,19 +35,36 @@ protected:
     virtual void BackgroundPaint(QPainter& /*painter*/, const QRect& /*area*/) const {}
 
 private:
-    struct Looks {
-        QImage normal;
-        QImage pressed;
-        QImage disabled;
+    /// An icon as it shows released, pressed and disabled. A bar shows few of these, so each is made when first drawn.
+    class Looks {
+    public:
+        explicit Looks(QImage normal = {})
+            : m_normal(std::move(normal))
+        {}
+        const QImage& normal() const { return m_normal; }
+        const QImage& pressed() const;
+        const QImage& disabled() const;
+
+    private:
+        QImage m_normal;
+        mutable std::optional<QImage> m_pressed;
+        mutable std::optional<QImage> m_disabled;
     };
 
-    static Looks looksOf(const QImage& icon);
+    /// What `SW` measured last; every layout and paint of a bar asks for the widths of all its captions.
+    struct Measure {
+        QString text;
+        QFont font;
+        int width;
+    };
+
     void MakeIcon(const QImage& picture, const QImage& mask);
+    const Looks& halfSize() const;
     void drawCaption(QPainter& painter, QPoint baseline, bool pressed, bool wrapped) const;
 
     Looks m_fullSize;
-    Looks m_halfSize;
-    QImage m_smallIcon;
+    mutable std::optional<Looks> m_halfSize;
+    mutable std::optional<Measure> m_measured;
 };
 
 /// A button that stays pressed. A click on one releases the other sticky buttons of its toolbar.

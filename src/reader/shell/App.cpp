@@ -1,6 +1,7 @@
 #include "reader/shell/App.h"
 
 #include "controls/Dialogs.h"
+#include "engine/QRCodeModule.h"
 #include "helpers/SetUp.h"
 #include "mail/NetPref.h"
 #include "mobile/StartUp.h"
@@ -32,8 +33,9 @@ Result<> App::Event_Open()
     NivUtil::InitilizeNivUtil(u"SCMR"_s, u"Scanmoor"_s, kSettingsNumber, true, u".prf"_s);
     NetPrefModule::InitNet();
     GlobalModule::SetMyFolder();
-    // The engine starts here, once, and lives to the end of the run: the windows only decode with it.
-    QRCodeModule::InitForQrcode();
+    // The engine starts here, once, and lives to the end of the run: the windows only decode with it. The emoji tables
+    // that the payloads need follow once the first window is on the screen.
+    QRCodeModule::InitEngine();
     return {};
 }
 
@@ -57,6 +59,7 @@ Window1* App::openWindow()
 {
     auto* window = new Window1(*this);
     m_windows.add(window);
+    afterFirstPaint(window, QRCodeModule::InitForQrcode);
     window->show();
     return window;
 }
