@@ -74,10 +74,10 @@ TEST_F(Maker, WindowsOfFixedSizeCanNeitherBeMaximisedNorResized)
     putFile(positionFile, position);
 
     person.start(kMaker, kMakerWindow);
-    EXPECT_THAT(person.frameHints(u"絵文字"_s).toStdString(), fixedFrame("300 by 415", kCloseAndMinimise));
+    expectFixedFrame(u"絵文字"_s, "300 by 415", kCloseAndMinimise);
     person.chooseFromMenu(kFileMenu, kPreferencesItem);
     person.await(u"環境設定"_s);
-    EXPECT_THAT(person.frameHints(u"環境設定"_s).toStdString(), fixedFrame("534 by 240", kCloseAlone));
+    expectFixedFrame(u"環境設定"_s, "534 by 240", kCloseAlone);
     person.press(u"Escape"_s);
     person.await(kMakerWindow);
 
@@ -86,7 +86,7 @@ TEST_F(Maker, WindowsOfFixedSizeCanNeitherBeMaximisedNorResized)
     ASSERT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
     person.press(u"Up Right Return"_s);
     person.await(u"プリセット"_s);
-    EXPECT_THAT(person.frameHints(u"プリセット"_s).toStdString(), fixedFrame("252 by 204", kCloseAlone));
+    expectFixedFrame(u"プリセット"_s, "252 by 204", kCloseAlone);
     person.press(u"Escape"_s);
     person.await(kMakerWindow);
 
@@ -95,7 +95,7 @@ TEST_F(Maker, WindowsOfFixedSizeCanNeitherBeMaximisedNorResized)
     person.press(u"Return"_s); // Save is the default button.
     person.choosePath(folder.path(u"symbol"_s));
     person.await(u"TIFF .*"_s);
-    EXPECT_THAT(person.frameHints(u"TIFF .*"_s).toStdString(), fixedFrame("300 by 120", kCloseAlone));
+    expectFixedFrame(u"TIFF .*"_s, "300 by 120", kCloseAlone);
 }
 
 TEST_F(Maker, ADocumentOfOneLongLineOpensAtOnceAndComesBackWholeWhenSaved)

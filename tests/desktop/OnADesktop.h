@@ -33,6 +33,17 @@ struct OnADesktop : testing::Test {
                               testing::HasSubstr("_MOTIF_WM_HINTS) = 0x3, " + motif));
     }
 
+    /// Waits until the window of that title has a fixed frame, as `fixedFrame` says: the program writes the window
+    /// manager's hints after Qt does, so for a moment they are Qt's.
+    void expectFixedFrame(const QString& title, const std::string& size, const std::string& motif)
+    {
+        const auto matcher = fixedFrame(size, motif);
+        std::string hints;
+        std::ignore =
+            test::waitUntil([&] { return testing::Matches(matcher)(hints = person.frameHints(title).toStdString()); });
+        EXPECT_THAT(hints, matcher) << title.toStdString();
+    }
+
     static QString settingsPath(const QString& name)
     {
         return platform::preferencesFolder().filePath(u"Nivaro Utilities/"_s + name);

@@ -83,8 +83,7 @@ TEST_F(Placement, TheReadersMailWindowsOpenOverTheWindowsThatTheyServe)
     expectInFrontOver(compose);
     // Its status may take more lines than one.
     const QString height = QString::number(person.windowPlace().height());
-    EXPECT_THAT(person.frameHints(kCompose).toStdString(),
-                fixedFrame("302 by " + height.toStdString(), kMinimiseAlone));
+    expectFixedFrame(kCompose, "302 by " + height.toStdString(), kMinimiseAlone);
 }
 
 TEST_F(Placement, ADrawingLargerThanTheWindowOpensWholeOnTheScreen)
