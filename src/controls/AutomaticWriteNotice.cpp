@@ -56,7 +56,7 @@ void tell(const QString& path, const QString& reason)
 {
     Notice& state = notice();
     state.text =
-        u"設定ファイル「%1」を書き込めませんでした。\n%2\n\n作業は続けられますが、この設定は次の起動に引き継がれません。"_s
+        u"ファイル「%1」を自動で保存できませんでした。\n%2\n\n作業は続けられますが、この内容は次の起動に引き継がれません。"_s
             .arg(QFileInfo(path).fileName(), reason);
     if (state.quitting || QCoreApplication::closingDown()) {
         state.unread = true;
