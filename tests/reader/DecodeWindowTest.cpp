@@ -308,20 +308,27 @@ TEST_F(DecodeWindow, APastedPictureThatCannotBeUsedSaysWhy)
                                          "0000000049444154 35af061e 0000000049454e44 ae426082");
     const QByteArray png = test::pictureBytes("PNG", {40, 40});
     const QString refused = u"ペーストした画像を読み込めませんでした。\n"_s;
-    const std::tuple<const char*, QByteArray, QString> pastes[] = {
-        {"image/png", png.first(png.size() / 2), refused + u"画像データが壊れています。"_s},
-        {"image/png", hugePng, refused + u"画像が大きすぎます。"_s},
-        {"image/bmp", png, refused + u"BMP 形式の画像ではありません。"_s},
-        {"image/png", png, u"Not found QRcode picture error"_s},
+    struct Paste {
+        const char* type;
+        QByteArray bytes;
+        QString told;
+        bool shown; ///< Whether the well shows the picture; else it shows nothing, not the symbol before.
     };
-    for (const auto& [type, bytes, reason] : pastes) {
+    const Paste pastes[] = {
+        {"image/png", png.first(png.size() / 2), refused + u"画像データが壊れています。"_s, false},
+        {"image/png", hugePng, refused + u"画像が大きすぎます。"_s, false},
+        {"image/bmp", png, refused + u"BMP 形式の画像ではありません。"_s, false},
+        {"image/png", png, u"Not found QRcode picture error"_s, true},
+    };
+    for (const auto& [type, bytes, told, shown] : pastes) {
         read("before");
         auto* data = new QMimeData;
         data->setData(QString::fromLatin1(type), bytes);
         QApplication::clipboard()->setMimeData(data);
         ASSERT_TRUE(test::menuItem(window, "EditPaste")->isEnabled());
         test::choose(window, "EditPaste");
-        EXPECT_EQ(text("EditField1"), reason);
+        EXPECT_EQ(text("EditField1"), told);
+        EXPECT_EQ(!well().isNull(), shown) << told.toStdString();
     }
     QApplication::clipboard()->clear();
 }

@@ -267,6 +267,8 @@ void Window1::showFailure(const QString& reason, const QImage& picture)
     m_symbolInfo->clear();
     SetZivoriSpecific({});
     ResultPP->textPage().setError(reason);
+    // A picture that fails is shown so that the user sees why; without one, the symbol before would mislead.
+    ImageWell1->clear();
     ImageWell1->orgPic = picture;
     ImageWell1->DrawPicture();
     Toolbar->offerSave(false);
