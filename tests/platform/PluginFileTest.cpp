@@ -30,10 +30,11 @@ TEST(PluginFile, AFileThatIsNoPluginOfThisComputerIsRefusedWithoutLoadingIt)
 {
     const test::ScratchFolder folder;
     const QByteArray whole = test::contentOf(platform::utilityPluginPath());
-    QByteArray otherMachine = whole;
-    const Elf64_Half aarch64 = EM_AARCH64;
-    otherMachine.replace(offsetof(Elf64_Ehdr, e_machine), sizeof aarch64, reinterpret_cast<const char*>(&aarch64),
-                         sizeof aarch64);
+    // The plug-in with one field of its header changed.
+    const auto patched = [&whole](size_t offset, Elf64_Half value) {
+        return QByteArray(whole).replace(qsizetype(offset), sizeof value, reinterpret_cast<const char*>(&value),
+                                         sizeof value);
+    };
     const QString unreadable = folder.write(u"unreadable.so"_s, whole);
     ASSERT_TRUE(QFile::setPermissions(unreadable, QFile::WriteOwner));
     ASSERT_TRUE(QFile::link(u"loop-b.so"_s, folder.path(u"loop-a.so"_s)));
@@ -48,7 +49,10 @@ TEST(PluginFile, AFileThatIsNoPluginOfThisComputerIsRefusedWithoutLoadingIt)
         {folder.write(u"half.so"_s, whole.first(whole.size() / 2)), damaged},
         {folder.write(u"short.so"_s, whole.chopped(1)), damaged},
         {folder.write(u"libc.so"_s, test::contentOf(cLibrary())), u"このプログラム用のプラグインではありません。"_s},
-        {folder.write(u"aarch64.so"_s, otherMachine), u"このコンピュータ用のプラグインではありません。"_s},
+        {folder.write(u"aarch64.so"_s, patched(offsetof(Elf64_Ehdr, e_machine), EM_AARCH64)),
+         u"このコンピュータ用のプラグインではありません。"_s},
+        {folder.write(u"object.so"_s, patched(offsetof(Elf64_Ehdr, e_type), ET_REL)),
+         u"共有ライブラリではありません。"_s},
         {folder.write(u"program.so"_s, test::contentOf(u"/bin/true"_s)), u"プラグインではなく、プログラムです。"_s},
         // Permissions hold nobody back who may read every file, but no one reads a file that cannot be read at all.
         {geteuid() == 0 ? u"/sys/bus/platform/uevent"_s : unreadable, u"アクセス権がありません。"_s},
