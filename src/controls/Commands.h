@@ -30,6 +30,9 @@ struct Command {
     ItemCallback<bool> checked;           ///< Without it the item has no check mark.
     ItemCallback<QString> text;           ///< Without it the item keeps the text it was built with.
     std::function<QStringList()> members; ///< For an array that comes and goes: the text of each present member.
+    /// Asked before the focused control, while it is enabled: for a window's command that takes an item over from its
+    /// fields in some states, as a paste of a picture does from a paste of text.
+    bool beforeFocus = false;
 };
 
 /// Commands by the name of their menu item:

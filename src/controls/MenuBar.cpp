@@ -201,6 +201,7 @@ std::vector<const Command*> MenuBar::commandsFor(const QString& name) const
     }
     if (m_programCommands)
         ask(*m_programCommands);
+    std::stable_partition(found.begin(), found.end(), [](const Command* command) { return command->beforeFocus; });
     return found;
 }
 

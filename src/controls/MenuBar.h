@@ -26,8 +26,8 @@ struct MenuItem {
 };
 
 /// A window's menus. An item goes to the focused control, then to the widgets around it, to the window, and last to
-/// the program: the first of them whose command is enabled runs it, and without one the item is disabled. Where items
-/// share a shortcut, the last enabled one has it.
+/// the program: the first of them whose command is enabled runs it, and without one the item is disabled. A command
+/// marked `beforeFocus` comes before all of them. Where items share a shortcut, the last enabled one has it.
 class MenuBar : public QMenuBar {
     Q_OBJECT
 

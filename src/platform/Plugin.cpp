@@ -2,19 +2,17 @@
 
 #include "platform/Literals.h"
 #include "platform/PluginObjects.h"
+#include "platform/SharedLibraryFile.h"
 
-#include <QFile>
 #include <QLibrary>
 #include <QScopedValueRollback>
 
-#include <elf.h>
-
-#include <cstring>
 #include <span>
 
 namespace {
 
 constexpr double kHostVersion = 6.0;
+constexpr const char* kEntryPoint = "NivPluginMain";
 
 struct Registration {
     int32_t interfaceVersion = 0;
@@ -63,48 +61,16 @@ NivFunction resolve(const char* name)
     return operations.value(name, platform::objectOperation(name));
 }
 
-bool holds(qint64 size, quint64 offset, quint64 length)
-{
-    return offset <= quint64(size) && length <= quint64(size) - offset;
-}
-
-/// Whether every part of a shared library that the loader maps lies within its file. The loader maps what is not
-/// there all the same, and the program dies of the first access to it, with no word of why.
-bool isWhole(QFile& file)
-{
-    const qint64 size = file.size();
-    const uchar* bytes = file.map(0, size);
-    Elf64_Ehdr header{};
-    if (!bytes || size < qint64(sizeof header))
-        return false;
-    std::memcpy(&header, bytes, sizeof header);
-    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64
-        || header.e_phentsize != sizeof(Elf64_Phdr)
-        || !holds(size, header.e_phoff, quint64(header.e_phnum) * sizeof(Elf64_Phdr))
-        || !holds(size, header.e_shoff, quint64(header.e_shnum) * header.e_shentsize))
-        return false;
-    for (int i = 0; i < header.e_phnum; ++i) {
-        Elf64_Phdr segment{};
-        std::memcpy(&segment, bytes + header.e_phoff + i * sizeof segment, sizeof segment);
-        if (segment.p_type == PT_LOAD && !holds(size, segment.p_offset, segment.p_filesz))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Result<Plugin> Plugin::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return Failure{u"ファイルが見つかりません。"_s};
-    if (!file.open(QIODevice::ReadOnly) || !isWhole(file))
-        return Failure{u"ファイルが壊れています。"_s};
-    file.close();
+    // Once loaded, a library stays, and its initialisers have run: only one that is fit to be ours gets that far.
+    if (const Result<> usable = platform::checkSharedLibrary(path, kEntryPoint); !usable)
+        return usable.failure();
     QLibrary library(path);
     library.setLoadHints(QLibrary::PreventUnloadHint);
-    auto* const entryPoint = reinterpret_cast<NivEntryPoint*>(library.resolve("NivPluginMain"));
+    auto* const entryPoint = reinterpret_cast<NivEntryPoint*>(library.resolve(kEntryPoint));
     if (!entryPoint)
         return Failure{library.errorString()};
 

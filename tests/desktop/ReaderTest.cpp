@@ -77,6 +77,17 @@ TEST_F(Reader, JoinsASetThatTheMakerExported)
     person.awaitText(kResultText, text);
 }
 
+TEST_F(Reader, PastesTheSymbolThatTheMakerCopiedWithTheFocusInItsResultField)
+{
+    makeSymbolOf(u"from the maker"_s);
+    person.awaitSymbol(kMakerSymbol, "from the maker");
+    person.press(u"ctrl+c"_s);
+    person.start(kReader, kReaderWindow);
+    person.click(kResultText);
+    person.press(u"ctrl+v"_s);
+    person.awaitText(kResultText, u"from the maker"_s);
+}
+
 TEST_F(Reader, CapturesTheSymbolThatTheMakerShowsAndPlaysItsSound)
 {
     const QString player = folder.write(u"paplay"_s, "#!/bin/sh\ncp \"$1\" \"$0.part\" && mv \"$0.part\" \"$0.wav\"\n");

@@ -250,10 +250,11 @@ TEST_F(Symbols, EachWindowMakesItsSymbolsInItsOwnColours)
     EXPECT_THAT(cornerColours(), ElementsAre(QColor(Qt::white), QColor(Qt::black), QColor(Qt::white)));
 }
 
-TEST_F(Symbols, CopiesComeWithTheSelectedTextOrEnlarged)
+TEST_F(Symbols, CopiesComeWithTheSelectedTextAloneOrEnlarged)
 {
     type(window, "FreeEF", u"one\ntwo"_s);
-    awaitMaking();
+    EXPECT_FALSE(copiedPicture().isNull());
+    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasText()) << "nothing selected";
     find<QPlainTextEdit>(window, "ResultDataEF")->selectAll();
     const QImage plain = copiedPicture();
     EXPECT_EQ(QApplication::clipboard()->text(), u"one\ntwo"_s);

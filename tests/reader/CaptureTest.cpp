@@ -83,7 +83,7 @@ struct Capture : test::Reader {
     ulong now = 0;
 };
 
-TEST_F(Capture, TheOfferedSquareShowsThroughTheVeilAndIsReadAsUnsaved)
+TEST_F(Capture, TheOfferedSquareShowsThroughTheVeilAndIsReadIntoTheWindowsFile)
 {
     window->DecodeQRcode(pictureFile(u"earlier.png"_s, test::symbolOf("earlier")));
     clickToolbar(u"ショット");
@@ -94,7 +94,7 @@ TEST_F(Capture, TheOfferedSquareShowsThroughTheVeilAndIsReadAsUnsaved)
     doubleClick(veil(0));
     EXPECT_THAT(veils(), IsEmpty());
     EXPECT_EQ(text("EditField1"), u"middle"_s);
-    EXPECT_EQ(window->title(), u"Scanmoor"_s);
+    EXPECT_EQ(window->title(), u"earlier.png"_s);
 }
 
 TEST_F(Capture, AnAreaIsCutFromItsOwnDisplayAtThatDisplaysResolution)

@@ -142,9 +142,18 @@ TEST_F(DecodeWindow, ARefusedFileIsNamedWithTheReasonHoweverItCame)
     EXPECT_THAT(textsOfAllWindows(), testing::SizeIs(1));
 }
 
-TEST_F(DecodeWindow, AFolderPassesOverWhatIsNoPictureButTellsOfAPictureItCannotRead)
+TEST_F(DecodeWindow, AFolderPassesOverWhatIsNoPictureButTellsOfAPictureItCannotReadOrOfNone)
 {
+    const QString none =
+        u"「%1」を開けませんでした。\nこのフォルダには画像がありません。"_s.arg(QFileInfo(folder.path()).fileName());
+    read("before");
+    window->decodeFilesAt(folder.path());
+    EXPECT_EQ(text("EditField1"), none) << "empty";
+    read("before");
     folder.write(u"a-notes.txt"_s, "notes");
+    EXPECT_TRUE(test::dropFiles(window, {folder.path()}));
+    EXPECT_EQ(text("EditField1"), none) << "only notes";
+
     pictureFile(u"b.png"_s, symbolOf("read"));
     window->decodeFilesAt(folder.path());
     EXPECT_EQ(text("EditField1"), u"read"_s);
@@ -262,13 +271,66 @@ TEST_F(DecodeWindow, OnlyASingleSymbolFromAFileCountsAsSaved)
     QApplication::clipboard()->setImage(symbolOf("pasted"));
     QTest::keyClick(test::find(window, "EditField1"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(text("EditField1"), u"pasted"_s);
-    expectSavedAs({});
+    expectSavedAs(u"a.b.png"_s);
     QApplication::clipboard()->clear();
+    ASSERT_TRUE(test::dropPicture(window, symbolOf("dropped")));
+    expectSavedAs({});
 
     window->DecodeQRcode(file);
     window->DecodeQRcode(pictureFile(u"0.png"_s, partOf("a", 0, 2)));
     window->DecodeQRcode(pictureFile(u"1.png"_s, partOf("b", 1, 2)));
     expectSavedAs({});
+}
+
+TEST_F(DecodeWindow, APictureIsPastedBeforeTheTextBesideItWhereverTheFocusIs)
+{
+    auto* both = new QMimeData;
+    both->setImageData(symbolOf("picture"));
+    both->setText(u"text"_s);
+    QApplication::clipboard()->setMimeData(both);
+    for (const char* field : {"EditField1", "PageUrlEF"}) {
+        read("before");
+        test::find(window, field)->setFocus();
+        QTest::keyClick(test::find(window, field), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(text("EditField1"), u"picture"_s) << field;
+        EXPECT_EQ(text("PageUrlEF"), QString()) << field;
+    }
+    read("before");
+    test::choose(window, "EditPaste");
+    EXPECT_EQ(text("EditField1"), u"picture"_s);
+    QApplication::clipboard()->clear();
+}
+
+TEST_F(DecodeWindow, APastedPictureThatCannotBeUsedSaysWhy)
+{
+    // 9000 × 8000 pixels, up to its empty data.
+    const QByteArray hugePng = test::hex("89504e470d0a1a0a 0000000d49484452 00002328 00001f40 080200000069d3a7fc"
+                                         "0000000049444154 35af061e 0000000049454e44 ae426082");
+    const QByteArray png = test::pictureBytes("PNG", {40, 40});
+    const QString refused = u"ペーストした画像を読み込めませんでした。\n"_s;
+    struct Paste {
+        const char* type;
+        QByteArray bytes;
+        QString told;
+        bool shown; ///< Whether the well shows the picture; else it shows nothing, not the symbol before.
+    };
+    const Paste pastes[] = {
+        {"image/png", png.first(png.size() / 2), refused + u"画像データが壊れています。"_s, false},
+        {"image/png", hugePng, refused + u"画像が大きすぎます。"_s, false},
+        {"image/bmp", png, refused + u"BMP 形式の画像ではありません。"_s, false},
+        {"image/png", png, u"Not found QRcode picture error"_s, true},
+    };
+    for (const auto& [type, bytes, told, shown] : pastes) {
+        read("before");
+        auto* data = new QMimeData;
+        data->setData(QString::fromLatin1(type), bytes);
+        QApplication::clipboard()->setMimeData(data);
+        ASSERT_TRUE(test::menuItem(window, "EditPaste")->isEnabled());
+        test::choose(window, "EditPaste");
+        EXPECT_EQ(text("EditField1"), told);
+        EXPECT_EQ(!well().isNull(), shown) << told.toStdString();
+    }
+    QApplication::clipboard()->clear();
 }
 
 TEST_F(DecodeWindow, AFileIsReadAsWhatItIsAndAGifAsFarAsItIsSound)

@@ -49,8 +49,18 @@ TEST_F(Exports, TheTextIsWrittenAsItShowsInShiftJis)
     EXPECT_EQ(folder.read(u"out.txt"_s), test::hex("955C 5C 7E"));
     EXPECT_THAT(desktop.proposals, ElementsAre(u"qr.txt"_s));
 
+    renewWindow();
     read("pasted");
     EXPECT_EQ(proposalOf("ExportTextExport"), u"Scanmoor.txt"_s);
+}
+
+TEST_F(Exports, AnUneditedTextIsWrittenAsTheBytesOfThePayload)
+{
+    const QByteArray payload = test::hex("6F6B 81 20 FF FE 82 656E64 85");
+    read(payload);
+    desktop.paths = {folder.path(u"unedited.txt"_s)};
+    test::choose(window, "ExportTextExport");
+    EXPECT_EQ(folder.read(u"unedited.txt"_s), payload);
 }
 
 TEST_F(Exports, AContentFileIsWrittenUnchangedAndNamedByItsType)
@@ -66,6 +76,7 @@ TEST_F(Exports, AContentFileIsWrittenUnchangedAndNamedByItsType)
     const std::pair<QString, QString> names[] = {{u"image/gif"_s, u"Untitled.gif"_s},
                                                  {u"application/x-mld"_s, u"Untitled.mld"_s},
                                                  {u"audio/midi"_s, u"Untitled"_s}};
+    renewWindow();
     for (const auto& [type, name] : names) {
         read(contentPayload(type, "body"));
         EXPECT_EQ(text("ContentSizeEF"), u"4"_s);
@@ -192,7 +203,7 @@ TEST_F(Exports, TheFirstFileNamesTheResultUntilASingleSymbolIsSaved)
 {
     window->DecodeQRcode(pictureFile(u"a.b.png"_s, test::symbolOf("first")));
     window->DecodeQRcode(pictureFile(u"later.png"_s, test::symbolOf("later")));
-    read("pasted");
+    ASSERT_TRUE(test::dropPicture(window, test::symbolOf("dropped")));
     saveSymbols(u"sheet.2.gif"_s);
     EXPECT_THAT(desktop.proposals, ElementsAre(u"a.gif"_s));
     EXPECT_EQ(proposalOf("ExportTextExport"), u"sheet.txt"_s);

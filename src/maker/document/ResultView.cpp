@@ -93,7 +93,9 @@ void ResultView::copy()
         return controls::beep();
     auto* data = new QMimeData;
     data->setImageData(QrCan->clipPicture(1, Qt::white));
-    data->setText(ResultDataEF->selectedText());
+    // An empty text would still be text to paste, and a field that takes the paste would take that.
+    if (const QString selected = ResultDataEF->selectedText(); !selected.isEmpty())
+        data->setText(selected);
     QApplication::clipboard()->setMimeData(data);
 }
 

@@ -3,6 +3,7 @@
 #include "controls/BevelButton.h"
 #include "controls/EditFields.h"
 #include "controls/Look.h"
+#include "helpers/TextConversions.h"
 #include "platform/Literals.h"
 #include "platform/Text.h"
 #include "platform/UtilityPlugin.h"
@@ -68,10 +69,12 @@ bool TextPage::canExport() const
     return !showsError() && !EditField1->document()->isEmpty();
 }
 
-QString TextPage::exportedText() const
+QByteArray TextPage::exportedBytes() const
 {
     const QString edited = text();
-    return edited == platform::withLineEnds(m_shown, u"\n"_s) ? m_shown : edited;
+    if (edited != platform::withLineEnds(m_shown, u"\n"_s))
+        return NivUtil::NivUTF8ToSJIS(edited);
+    return m_showsWords ? m_result.dataWords : NivUtil::NivUTF8ToSJIS(m_shown);
 }
 
 void TextPage::HexCB_Action()
@@ -87,6 +90,7 @@ void TextPage::SetResultText()
     const bool dumped = HexCB->isChecked() && !failed;
     controls::setTextFont(EditField1, dumped ? u"Courier" : u"System");
     setErrorStyle(EditField1, failed);
+    m_showsWords = !failed && !dumped;
     if (failed)
         showText(m_error);
     else if (dumped)

@@ -33,8 +33,9 @@ public:
     /// Whether there is a result, and the field is not empty.
     bool canExport() const;
 
-    /// What the field shows: as it was set, line ends and all, unless the user has changed it.
-    QString exportedText() const;
+    /// What the field shows, as the bytes of a Shift_JIS text file. Unless the user has changed it, the decoded text
+    /// is the symbol's data byte for byte, whatever encoding it is in, and a dump keeps its line ends.
+    QByteArray exportedBytes() const;
 
 signals:
     void exportRequested();
@@ -54,6 +55,7 @@ private:
     ResultText m_result;
     QString m_error;
     QString m_shown; ///< As it was set.
+    bool m_showsWords = false;
 };
 
 } // namespace reader

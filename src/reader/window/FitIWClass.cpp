@@ -20,6 +20,13 @@ void FitIWClass::DrawPicture()
     update();
 }
 
+void FitIWClass::clear()
+{
+    orgPic = {};
+    m_image = {};
+    update();
+}
+
 void FitIWClass::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -18,6 +18,9 @@ public:
     /// Without `orgPic` the well keeps what it shows.
     void DrawPicture();
 
+    /// Shows nothing, until a picture is drawn.
+    void clear();
+
     /// The scaled picture that shows.
     const QImage& image() const { return m_image; }
 

@@ -2,7 +2,6 @@
 
 #include "controls/Dialogs.h"
 #include "helpers/Icons.h"
-#include "helpers/TextConversions.h"
 #include "reader/shell/FileTypes.h"
 
 #include <QDir>
@@ -79,9 +78,9 @@ void writeItems(QWidget* parent, const QList<VodafoneItem>& items, const QDir& f
 
 } // namespace
 
-void exportText(QWidget* parent, const QString& text, const QString& baseName)
+void exportText(QWidget* parent, const QByteArray& text, const QString& baseName)
 {
-    askAndWrite(parent, NivUtil::NivUTF8ToSJIS(text), {FileTypes::pGlyphwellText, u".txt"_s}, baseName);
+    askAndWrite(parent, text, {FileTypes::pGlyphwellText, u".txt"_s}, baseName);
 }
 
 void exportContent(QWidget* parent, const ZivoriContentClass& content, const QString& baseName)

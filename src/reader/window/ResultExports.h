@@ -8,8 +8,8 @@ class QWidget;
 // Each export asks where to write, offering `baseName` with the right extension, and reports a failure in a message.
 namespace reader {
 
-/// In Shift_JIS.
-void exportText(QWidget* parent, const QString& text, const QString& baseName);
+/// A Shift_JIS text file of those bytes.
+void exportText(QWidget* parent, const QByteArray& text, const QString& baseName);
 
 void exportContent(QWidget* parent, const ZivoriContentClass& content, const QString& baseName);
 

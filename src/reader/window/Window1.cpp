@@ -3,6 +3,7 @@
 #include "controls/Dialogs.h"
 #include "export/MultiSaveWin.h"
 #include "platform/Bundle.h"
+#include "reader/document/PastedPicture.h"
 #include "reader/document/PictureFiles.h"
 #include "reader/pages/ResultPanel.h"
 #include "reader/pages/TextPage.h"
@@ -29,7 +30,7 @@ constexpr std::chrono::seconds kSampleDelay(1);
 bool clipboardHasPicture()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && data->hasImage();
+    return data && offersPicture(*data);
 }
 
 } // namespace
@@ -93,7 +94,7 @@ void Window1::connectControls()
 
 void Window1::addCommands()
 {
-    const auto paste = [this] { DecodeQRcode(QApplication::clipboard()->image()); };
+    const auto paste = [this] { pastePicture(); };
     const auto save = [this] { DoSaveQRCodePicture(); };
     const auto hasText = [this] { return ResultPP->textPage().canExport(); };
     const auto offered = [this](ResultPage page) {
@@ -105,7 +106,8 @@ void Window1::addCommands()
     commands().add("ExportTextExport", {[this] { DoTextExport(); }, hasText});
     commands().add("ExportContentExport", {[this] { DoExportContent(); }, offered(ResultPage::Content)});
     commands().add("ExportVodafoneExport", {[this] { DoExportVodafone(); }, offered(ResultPage::VodafoneData)});
-    commands().add("EditPaste", {paste, clipboardHasPicture});
+    // A picture goes before the text that the same copy may have put beside it.
+    commands().add("EditPaste", {.run = paste, .enabled = clipboardHasPicture, .beforeFocus = true});
 }
 
 void Window1::closeEvent(QCloseEvent*)
@@ -117,7 +119,9 @@ void Window1::closeEvent(QCloseEvent*)
 /// that holds a complete set, and then to the window that the next of them opens.
 struct Window1::Run {
     QPointer<Window1> window;
-    QString file;            ///< The file that the pictures come from now; empty for none.
+    /// The file that the pictures come from now: empty for none, and unset for a pasted or captured picture, which
+    /// leaves the window with the file that it had.
+    std::optional<QString> file;
     bool completed = false;  ///< Whether this run completed the set of `window`.
     bool withOthers = false; ///< Whether the files are those of a folder, where not every file is a picture.
 };
@@ -127,7 +131,7 @@ void Window1::Event_DropObject(const controls::Dropped& dropped)
     Run run{this};
     for (const QString& path : dropped.files)
         decodeFilesAt(run, path);
-    run.file.clear();
+    run.file = QString();
     if (!dropped.picture.isNull())
         decodePicture(run, dropped.picture);
 }
@@ -165,27 +169,51 @@ void Window1::DecodeQRcode(const QImage& picture)
         decodePicture(run, picture);
 }
 
+void Window1::pastePicture()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    Run run{this};
+    if (const Result<QImage> picture = pastedPicture(*data); picture)
+        decodePicture(run, *picture);
+    else
+        windowFor(run, nullptr)->refuse(u"ペーストした画像を読み込めませんでした。\n"_s + picture.reason());
+}
+
 void Window1::decodeFilesAt(Run& run, const QString& path)
 {
     run.withOthers = QFileInfo(path).isDir();
+    bool told = false;
     for (const QString& file : filesAt(path)) {
-        decodeFile(run, file);
+        told = decodeFile(run, file) || told;
         if (run.window)
             run.window->repaint();
     }
+    if (run.withOthers && !told)
+        refuseFile(run, path, u"このフォルダには画像がありません。"_s);
 }
 
-void Window1::decodeFile(Run& run, const QString& file)
+bool Window1::decodeFile(Run& run, const QString& file)
 {
     PictureFile pictures(file);
     if (!pictures.refusal().isEmpty()) {
-        if (!(run.withOthers && pictures.holdsOtherThanPictures()))
-            windowFor(run, nullptr)->refuse(file, pictures.refusal());
-        return;
+        if (run.withOthers && pictures.holdsOtherThanPictures())
+            return false;
+        refuseFile(run, file, pictures.refusal());
+        return true;
     }
     run.file = file;
     for (QImage picture = pictures.nextPicture(); !picture.isNull(); picture = pictures.nextPicture())
         decodePicture(run, picture);
+    return true;
+}
+
+void Window1::refuseFile(Run& run, const QString& file, const QString& reason)
+{
+    Window1* window = windowFor(run, nullptr);
+    window->setSource({});
+    window->refuse(u"「%1」を開けませんでした。\n%2"_s.arg(QFileInfo(file).fileName(), reason));
 }
 
 void Window1::decodePicture(Run& run, const QImage& picture)
@@ -209,10 +237,11 @@ Window1* Window1::windowFor(Run& run, const QRCodeDataClass* record)
     return run.window;
 }
 
-void Window1::take(const Result<QRCodeDataClass>& record, const QImage& picture, const QString& file)
+void Window1::take(const Result<QRCodeDataClass>& record, const QImage& picture, const std::optional<QString>& file)
 {
     PreviewTimer->stop();
-    setSource(file);
+    if (file)
+        setSource(*file);
     if (record) {
         m_document.add(*record);
         showDocument();
@@ -221,11 +250,10 @@ void Window1::take(const Result<QRCodeDataClass>& record, const QImage& picture,
     }
 }
 
-void Window1::refuse(const QString& file, const QString& reason)
+void Window1::refuse(const QString& message)
 {
     PreviewTimer->stop();
-    setSource({});
-    showFailure(u"「%1」を開けませんでした。\n%2"_s.arg(QFileInfo(file).fileName(), reason), {});
+    showFailure(message, {});
 }
 
 void Window1::setSource(const QString& file)
@@ -239,6 +267,8 @@ void Window1::showFailure(const QString& reason, const QImage& picture)
     m_symbolInfo->clear();
     SetZivoriSpecific({});
     ResultPP->textPage().setError(reason);
+    // A picture that fails is shown so that the user sees why; without one, the symbol before would mislead.
+    ImageWell1->clear();
     ImageWell1->orgPic = picture;
     ImageWell1->DrawPicture();
     Toolbar->offerSave(false);
@@ -293,7 +323,7 @@ ZivoriSpecificClass Window1::payloads() const
 void Window1::DoTextExport()
 {
     if (ResultPP->textPage().canExport())
-        exportText(this, ResultPP->textPage().exportedText(), m_document.textName());
+        exportText(this, ResultPP->textPage().exportedBytes(), m_document.textName());
 }
 
 void Window1::DoExportContent()

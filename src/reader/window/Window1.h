@@ -26,7 +26,7 @@ class Window1 : public Window {
 public:
     explicit Window1(App& app);
 
-    /// A picture that comes from no file.
+    /// A picture that comes from no file, such as a capture; the window keeps the file that it has.
     void DecodeQRcode(const QImage& picture);
     /// Every picture in a file. A file that gives none is refused in the result field, with the reason.
     void DecodeQRcode(const QString& file);
@@ -37,6 +37,8 @@ public:
     void decodeFilesAt(const QString& path);
 
     void ScreenShot();
+    /// Decodes the picture on the clipboard, or says why it cannot; the window keeps the file that it has.
+    void pastePicture();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,11 +51,13 @@ private:
     struct Run;
     void Event_DropObject(const controls::Dropped& dropped);
     void decodeFilesAt(Run& run, const QString& path);
-    void decodeFile(Run& run, const QString& file);
+    /// Whether the file was decoded or refused; false for one that a folder holds beside its pictures.
+    bool decodeFile(Run& run, const QString& file);
+    void refuseFile(Run& run, const QString& file, const QString& reason);
     void decodePicture(Run& run, const QImage& picture);
     Window1* windowFor(Run& run, const QRCodeDataClass* record);
-    void take(const Result<QRCodeDataClass>& record, const QImage& picture, const QString& file);
-    void refuse(const QString& file, const QString& reason);
+    void take(const Result<QRCodeDataClass>& record, const QImage& picture, const std::optional<QString>& file);
+    void refuse(const QString& message);
     void setSource(const QString& file);
 
     void showFailure(const QString& reason, const QImage& picture);

@@ -1,0 +1,43 @@
+#include "reader/document/PastedPicture.h"
+
+#include "platform/Literals.h"
+#include "platform/Picture.h"
+#include "platform/PictureCodec.h"
+
+#include <QMimeData>
+
+namespace reader {
+namespace {
+
+/// JPEG last, because a symbol of one pixel a module does not survive its loss.
+constexpr PictureType kPreferred[] = {PictureType::Png, PictureType::Bmp, PictureType::Tiff,
+                                      PictureType::Gif, PictureType::Psd, PictureType::Jpeg};
+
+std::optional<PictureType> offeredType(const QMimeData& data)
+{
+    for (const PictureType type : kPreferred) {
+        if (data.hasFormat(platform::pictureTypeInfo(type).mimeType))
+            return type;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool offersPicture(const QMimeData& data)
+{
+    return data.hasImage() || offeredType(data);
+}
+
+Result<QImage> pastedPicture(const QMimeData& data)
+{
+    if (const std::optional<PictureType> type = offeredType(data))
+        return platform::decodePicture(data.data(platform::pictureTypeInfo(*type).mimeType), *type);
+    // A picture that this program put there itself, or one in a type that only Qt reads.
+    const QImage picture = platform::flattened(qvariant_cast<QImage>(data.imageData()));
+    if (picture.isNull())
+        return Failure{u"読み込める形式の画像ではありません。"_s};
+    return picture;
+}
+
+} // namespace reader
