@@ -170,15 +170,21 @@ void Person::choosePath(const QString& path)
 {
     const QString dialog = u"Open|Save As|Find Directory"_s;
     await(dialog);
-    press(u"ctrl+a"_s);
-    type(path);
-    require(u"the path "_s + path, [&] { return fieldText() == path; });
-    // A click on the title bar closes the completer's list, if it is open, and does nothing else.
-    if (popupIsOpen())
-        std::fprintf(stderr, "The completer's list is open over the typed path; closing it\n");
+    // Pasted whole: typed key by key, the path races the dialog, which selects what its first letters name, and then
+    // may write the names of that selection over the field.
+    require(u"the path "_s + path, [&] {
+        putOnClipboard(path);
+        press(u"ctrl+a ctrl+v"_s);
+        return waitBriefly([&] { return fieldText() == path; });
+    });
+    // A click on the title bar closes the completer's list and does nothing else. The list may open late, after the
+    // field has shown the path, so it is closed for as long as it comes back.
     const QRect place = windowPlace();
-    xdotool(moveTo({place.center().x(), place.top() - kTitleBarMiddle}) + u"click 1"_s);
-    require(u"the closed completions"_s, [&] { return !popupIsOpen(); });
+    const QString titleBar = moveTo({place.center().x(), place.top() - kTitleBarMiddle});
+    require(u"the closed completions"_s, [&] {
+        xdotool(titleBar + u"click 1"_s);
+        return waitBriefly([&] { return !popupIsOpen(); });
+    });
     press(u"Return"_s);
     require(u"the dialog's close"_s, [&] {
         if (!waitBriefly([&] { return !inFront(dialog); })) {
@@ -189,6 +195,13 @@ void Person::choosePath(const QString& path)
         }
         return !inFront(dialog);
     });
+}
+
+void Person::putOnClipboard(const QString& text)
+{
+    // The tool stays behind to serve the clipboard until another program takes it.
+    m_desktop.run(u"sh"_s,
+                  {u"-c"_s, u"printf %s \"$1\" | xclip -in -selection clipboard >/dev/null 2>&1"_s, u"sh"_s, text});
 }
 
 void Person::awaitText(QPoint field, const QString& text)

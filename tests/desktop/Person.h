@@ -50,12 +50,14 @@ public:
     bool popupIsOpen();
     /// What the focused field holds, copied from it.
     QString fieldText();
+    /// As copying `text` in another program does.
+    void putOnClipboard(const QString& text);
 
     /// Opens a menu of the menu bar at `title`, and chooses the enabled item with that index.
     void chooseFromMenu(QPoint title, int item);
 
-    /// Waits for a file dialog, types `path` and waits until the field holds it, then confirms it and waits until the
-    /// dialog has gone.
+    /// Waits for a file dialog, pastes `path` over its field and waits until the field holds it, then confirms it and
+    /// waits until the dialog has gone.
     void choosePath(const QString& path);
 
     /// Waits until copying everything from the field at that point gives `text`.

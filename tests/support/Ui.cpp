@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMimeData>
 #include <QRadioButton>
@@ -15,10 +16,41 @@
 
 namespace test {
 
+namespace {
+
+std::function<std::chrono::milliseconds()>& workMeter()
+{
+    static std::function<std::chrono::milliseconds()> meter;
+    return meter;
+}
+
+} // namespace
+
 bool waitUntil(const std::function<bool()>& condition)
 {
-    constexpr int kPatienceMilliseconds = 30'000;
-    return QTest::qWaitFor(condition, kPatienceMilliseconds);
+    using namespace std::chrono_literals;
+    constexpr auto kPatience = 30s;
+    constexpr auto kCeiling = 200s;
+    // A stretch in which the programs use a tenth of a processor or more counts as work, which the clicks and keys of
+    // a test that waits do not reach.
+    constexpr auto kStretch = 2s;
+    constexpr auto kWork = kStretch / 10;
+    const QDeadlineTimer patience(kPatience);
+    const QDeadlineTimer ceiling(kCeiling);
+    const std::function<std::chrono::milliseconds()> meter = workMeter();
+    for (;;) {
+        const std::chrono::milliseconds before = meter ? meter() : 0ms;
+        if (QTest::qWaitFor(condition, std::chrono::milliseconds(kStretch).count()))
+            return true;
+        const bool working = meter && meter() - before >= kWork;
+        if ((patience.hasExpired() && !working) || ceiling.hasExpired())
+            return condition();
+    }
+}
+
+void setWorkMeter(std::function<std::chrono::milliseconds()> meter)
+{
+    workMeter() = std::move(meter);
 }
 
 void activate(QWidget* window)

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 
@@ -34,8 +35,13 @@ QList<Kind*> shownWindows()
     return windows;
 }
 
-/// Runs the event loop until `condition` holds; false if it still does not after a generous time.
+/// Runs the event loop until `condition` holds; false if it still does not after a generous time, or, while the
+/// work meter says that what is waited for keeps working, after a longer one.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
+
+/// The processor time that the programs which a test waits for have used so far; none when empty. On a busy machine
+/// a program that is slow to answer is not wrong, so `waitUntil` is patient with it while it works.
+void setWorkMeter(std::function<std::chrono::milliseconds()> meter);
 
 /// For a modal window, whose caller does not return: runs `user` on the next window of that class that comes up.
 template <typename Kind>

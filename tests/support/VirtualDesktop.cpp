@@ -4,9 +4,11 @@
 #include "support/Ui.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <linux/capability.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -25,10 +27,13 @@ VirtualDesktop::VirtualDesktop()
     m_manager = &manager;
     if (!waitUntil([&] { return manager.readAll().contains("ready"); }))
         throw std::runtime_error("the window manager did not start");
+    m_ownProcesses = m_processes.size();
+    setWorkMeter([this] { return programsWork(); });
 }
 
 VirtualDesktop::~VirtualDesktop()
 {
+    setWorkMeter({});
     for (; !m_processes.empty(); m_processes.pop_back()) {
         m_processes.back()->terminate();
         m_processes.back()->waitForFinished();
@@ -42,6 +47,25 @@ QString VirtualDesktop::troubles() const
             .arg(m_manager->exitStatus() == QProcess::CrashExit ? u"crash"_s : u"exit"_s)
             .arg(m_manager->exitCode());
     return {};
+}
+
+std::chrono::milliseconds VirtualDesktop::programsWork() const
+{
+    static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    long ticks = 0;
+    for (std::size_t i = m_ownProcesses; i < m_processes.size(); ++i) {
+        QFile stat(u"/proc/%1/stat"_s.arg(m_processes[i]->processId()));
+        if (m_processes[i]->state() == QProcess::NotRunning || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // After the command's name, which may hold spaces: the state, then user and system time as the 12th and 13th.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        constexpr int kUserTime = 11;
+        constexpr int kSystemTime = 12;
+        if (fields.size() > kSystemTime)
+            ticks += fields[kUserTime].toLong() + fields[kSystemTime].toLong();
+    }
+    return std::chrono::milliseconds(ticks * 1000 / ticksPerSecond);
 }
 
 QProcess& VirtualDesktop::start(const QString& program, const QStringList& arguments)

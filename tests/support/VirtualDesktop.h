@@ -2,6 +2,7 @@
 
 #include <QProcess>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     /// What is wrong with the desktop itself, or nothing.
     QString troubles() const;
 
+    /// The processor time that the programs started on the desktop have used, the X server and the window manager
+    /// aside, which every look at the screen keeps busy.
+    std::chrono::milliseconds programsWork() const;
+
     /// For all that is started from now on.
     void setVariable(const QString& name, const QString& value) { m_environment.insert(name, value); }
 
@@ -32,6 +37,7 @@ private:
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     std::vector<std::unique_ptr<QProcess>> m_processes;
     const QProcess* m_manager = nullptr;
+    std::size_t m_ownProcesses = 0;
 };
 
 /// The path of one of the two built programs.
