@@ -1,10 +1,13 @@
 #include "platform/Picture.h"
 #include "platform/PictureCodec.h"
 #include "platform/PictureStructure.h"
+#include "support/Peers.h"
+#include "support/Scratch.h"
 #include "support/Test.h"
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QProcess>
 
 using namespace platform;
 using test::hex;
@@ -55,6 +58,18 @@ QByteArray runsBmp(const QByteArray& codes)
            + hex("00000000 00000000 02000000 00000000  00000000 FFFFFF00") + codes;
 }
 
+/// The picture in 16 colours as another writer codes it in runs of 8-bit indexes, and as that writer reads it back.
+std::pair<QByteArray, QImage> runsBmpOfImageMagick(const QImage& picture)
+{
+    const test::ScratchFolder folder;
+    const QString source = folder.path(u"source.png"_s), bmp = folder.path(u"runs.bmp"_s);
+    EXPECT_TRUE(picture.save(source));
+    EXPECT_EQ(
+        QProcess::execute(u"convert"_s, {source, u"-colors"_s, u"16"_s, u"-compress"_s, u"RLE"_s, u"bmp3:"_s + bmp}),
+        0);
+    return {test::contentOf(bmp), test::readWithImageMagick(bmp).value(0)};
+}
+
 const QByteArray kWholeRuns = hex("0200 0000 0201 0001");
 
 struct Case {
@@ -90,6 +105,9 @@ TEST(DamagedPictures, APictureWithoutAllItsPixelsOrWithTooMuchWorkIsRefusedWithT
         {"jpeg of 20000 more scans", withLastScanRepeated(progressive, 20000), kTooManyScans},
         {"png cut to 90 %", firstPart(written("png"), 90), kDamaged},
     };
+    const auto [otherRuns, otherRunsRead] = runsBmpOfImageMagick(noise());
+    EXPECT_EQ(decodePicture(otherRuns).valueOr({}), otherRunsRead);
+    EXPECT_EQ(decodePicture(firstPart(otherRuns, 90)).reason(), kDamaged);
     for (const auto& [name, bytes, refusal] : cases) {
         const Result<QImage> picture = decodePicture(bytes);
         EXPECT_EQ(picture.reason(), refusal) << name;
