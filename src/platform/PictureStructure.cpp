@@ -1,5 +1,6 @@
 #include "platform/PictureStructure.h"
 
+#include "platform/GifReader.h"
 #include "platform/Literals.h"
 #include "platform/Picture.h"
 
@@ -166,6 +167,8 @@ Result<> checkPictureStructure(QByteArrayView bytes, PictureType type)
     const Failure damaged{u"画像データが壊れています。"_s};
     if (type == PictureType::Bmp)
         return isWholeBmp(bytes) ? Result<>() : damaged;
+    if (type == PictureType::Gif)
+        return GifReader(bytes.toByteArray()).nextFrame() ? Result<>() : damaged;
     if (type != PictureType::Jpeg)
         return {};
     const std::optional<qint64> scans = jpegScanCount(bytes);

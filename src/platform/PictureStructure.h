@@ -25,7 +25,8 @@ std::optional<qint64> jpegScanCount(QByteArrayView bytes);
 bool isWholeBmp(QByteArrayView bytes);
 
 /// Whether bytes of that type hold all that a decoder would read and cost no more than their size promises; else why
-/// not. Types without such a check pass.
+/// not. A GIF's first frame is read whole for this, since only reading tells whether its codes make all its pixels.
+/// Types without such a check pass.
 Result<> checkPictureStructure(QByteArrayView bytes, PictureType type);
 
 } // namespace platform

@@ -1,3 +1,4 @@
+#include "platform/GifWriter.h"
 #include "platform/Picture.h"
 #include "platform/PictureCodec.h"
 #include "platform/PictureStructure.h"
@@ -87,6 +88,7 @@ TEST(DamagedPictures, APictureWithoutAllItsPixelsOrWithTooMuchWorkIsRefusedWithT
     const QByteArray progressive = written("jpeg", noise(), true);
     const qint64 scans = jpegScanCount(progressive).value_or(0);
     ASSERT_GT(scans, 1);
+    const QByteArray gif = *encodeGif(noise());
     const Case cases[] = {
         {"bmp", bmp, {}},
         {"bmp cut to 90 %", firstPart(bmp, 90), kDamaged},
@@ -104,6 +106,8 @@ TEST(DamagedPictures, APictureWithoutAllItsPixelsOrWithTooMuchWorkIsRefusedWithT
         {"jpeg of 301 scans", withLastScanRepeated(progressive, int(301 - scans)), kTooManyScans},
         {"jpeg of 20000 more scans", withLastScanRepeated(progressive, 20000), kTooManyScans},
         {"png cut to 90 %", firstPart(written("png"), 90), kDamaged},
+        {"gif", gif, {}},
+        {"gif cut to 90 %", firstPart(gif, 90), kDamaged},
     };
     const auto [otherRuns, otherRunsRead] = runsBmpOfImageMagick(noise());
     EXPECT_EQ(decodePicture(otherRuns).valueOr({}), otherRunsRead);

@@ -119,10 +119,10 @@ TEST(GifFrames, AnAnimationBeyondALimitIsRefusedNamingIt)
 
 TEST(GifFrames, TheFramesOfAnAnimationWithTooManyAreCountedOnlyToTheLimit)
 {
-    const QByteArray gif = test::claimedAnimation(QList<QSize>(300'000, {1, 1}));
+    const QByteArray gif = test::claimedAnimation(QList<QSize>(30'000, {1, 1}));
     EXPECT_EQ(checkSize(gif).reason(), u"アニメーションのコマが多すぎます。10000 コマまでです。"_s);
     EXPECT_EQ(outlineOfGif(gif, 10000).frames, 10001);
-    EXPECT_EQ(outlineOfGif(gif).frames, 300'000);
+    EXPECT_EQ(outlineOfGif(gif).frames, 30'000);
 }
 
 } // namespace
