@@ -35,11 +35,32 @@ const Cause kCauses[] = {
     {ENOTDIR, u"ファイルまたはフォルダが見つかりません。"},
     {EFBIG, kTooLarge},
     {ENAMETOOLONG, u"名前が長すぎます。"},
+    {EIO, u"入出力エラーのため読み書きできません。"},
 };
 
 Failure failureOf(const QFileDevice& file)
 {
     return {fileFailureReason(file.errorString())};
+}
+
+/// Reads in steps rather than by the size that the file system tells, which is 0 for many files that the kernel makes
+/// as they are read; a file that does not end within `largest` bytes is refused before it fills the memory. The steps
+/// are whole, since some of those files refuse a read of an odd size.
+Result<QByteArray> readAtMost(QFile& file, qint64 largest)
+{
+    constexpr qsizetype kStep = qsizetype{1} << 16;
+    QByteArray bytes;
+    while (bytes.size() <= largest) {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + kStep);
+        const qint64 count = file.read(bytes.data() + start, kStep);
+        if (count < 0)
+            return failureOf(file);
+        bytes.resize(start + qsizetype(count));
+        if (count == 0)
+            return bytes;
+    }
+    return Failure{kTooLarge.toString()};
 }
 
 /// A write that fills the disk is only short; it takes the next one to learn why.
@@ -70,21 +91,23 @@ Result<> syncFolderOf(const QString& path)
 
 Result<QByteArray> readFile(const QString& path)
 {
+    return readFile(path, kLargestFile);
+}
+
+Result<QByteArray> readFile(const QString& path, qint64 largest)
+{
     const QFileInfo info(path);
     if (!info.exists())
         return Failure{u"ファイルが見つかりません。"_s};
     if (!info.isFile())
         return Failure{u"通常のファイルではありません。"_s};
-    if (info.size() > kLargestFile)
+    if (info.size() > largest)
         return Failure{kTooLarge.toString()};
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return failureOf(file);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return failureOf(file);
-    return bytes;
+    return readAtMost(file, largest);
 }
 
 Result<> writeFile(const QString& path, QByteArrayView bytes)

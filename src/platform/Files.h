@@ -7,8 +7,12 @@
 
 namespace platform {
 
-/// The whole content of a regular file (links are followed). Folders, pipes and devices are refused.
+/// The whole content of a regular file (links are followed). Folders, pipes and devices are refused, and so is a
+/// file of more than 1 GiB, which is far above any document or picture, whatever size the file system tells for it.
 Result<QByteArray> readFile(const QString& path);
+
+/// `readFile` with the limit of `largest` bytes, from 0. No more than 64 KiB beyond it is ever read.
+Result<QByteArray> readFile(const QString& path, qint64 largest);
 
 /// Creates or replaces a file in one step: after a failure or a crash the earlier file is still whole.
 Result<> writeFile(const QString& path, QByteArrayView bytes);

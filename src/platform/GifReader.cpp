@@ -135,11 +135,14 @@ GifReader::GifReader(QByteArray bytes)
     , m_gif(DGifOpen(this, supplyBytes, nullptr))
 {}
 
-GifOutline outlineOfGif(const QByteArray& bytes)
+GifOutline outlineOfGif(const QByteArray& bytes, qint64 mostFrames)
 {
     GifReader reader(bytes);
     GifOutline outline;
-    while (const std::optional<QSize> size = reader.skipFrame()) {
+    while (outline.frames <= mostFrames) {
+        const std::optional<QSize> size = reader.skipFrame();
+        if (!size)
+            break;
         if (outline.frames++ == 0)
             outline.first = *size;
         outline.pixels += qint64{size->width()} * size->height();

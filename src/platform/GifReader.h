@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -21,7 +22,9 @@ struct GifOutline {
     qint64 pixels = 0; ///< Of all frames, each at its own size.
 };
 
-GifOutline outlineOfGif(const QByteArray& bytes);
+/// The outline of the first `mostFrames` frames and of one more, if there is one, so that an animation with too many
+/// frames is told as soon as it shows that many.
+GifOutline outlineOfGif(const QByteArray& bytes, qint64 mostFrames = std::numeric_limits<qint64>::max() - 1);
 
 /// Reads the frames of a GIF one after the other, so that only one is in memory at a time.
 class GifReader {

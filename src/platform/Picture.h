@@ -14,6 +14,9 @@ inline constexpr qint64 kMostPixels = qint64{64} << 20;
 /// The limit for all the frames of one animation together.
 inline constexpr qint64 kMostAnimationPixels = 4 * kMostPixels;
 
+/// The most frames of one animation. Each frame costs the work of a whole picture, however few pixels it changes.
+inline constexpr qint64 kMostAnimationFrames = 10000;
+
 /// Whether a picture of that size has any pixels and stays within the allocation limit.
 bool isPossiblePictureSize(qint64 width, qint64 height);
 

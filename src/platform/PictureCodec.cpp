@@ -5,6 +5,7 @@
 #include "platform/GifWriter.h"
 #include "platform/Literals.h"
 #include "platform/Picture.h"
+#include "platform/PictureStructure.h"
 #include "platform/Psd.h"
 
 #include <QBuffer>
@@ -39,6 +40,16 @@ Result<QByteArray> encodeWithQt(const QImage& picture, PictureType type, const P
     return buffer.data();
 }
 
+/// The bytes of one pixel of Qt's format with four 32-bit floating-point channels.
+constexpr qint64 kDeepestPixel = 16;
+
+/// Whether the memory for a picture of that size and format can be had; a size that is not known is taken as one that
+/// can.
+bool isAllocatable(QSize size, QImage::Format format)
+{
+    return size.isEmpty() || format == QImage::Format_Invalid || !QImage(size, format).isNull();
+}
+
 Result<QImage> decodeWithQt(const QByteArray& bytes, PictureType type)
 {
     QBuffer buffer;
@@ -50,10 +61,14 @@ Result<QImage> decodeWithQt(const QByteArray& bytes, PictureType type)
     const QSize size = reader.size();
     if (!size.isEmpty() && !isPossiblePictureSize(size.width(), size.height()))
         return Failure{u"画像が大きすぎます。"_s};
-    QImageReader::setAllocationLimit(kMostPixels * sizeof(QRgb) >> 20);
+    if (const Result<> whole = checkPictureStructure(bytes, type); !whole)
+        return whole.failure();
+    // Qt's own limit counts bytes, so it must leave room for the deepest pixels that it decodes into.
+    QImageReader::setAllocationLimit(kMostPixels * kDeepestPixel >> 20);
     QImage picture = flattened(reader.read());
     if (picture.isNull())
-        return Failure{u"画像データが壊れています。"_s};
+        return Failure{isAllocatable(size, reader.imageFormat()) ? u"画像データが壊れています。"_s
+                                                                 : u"メモリが足りません。"_s};
     return picture;
 }
 

@@ -5,6 +5,7 @@
 #include "support/LayoutFaults.h"
 
 #include <QAbstractScrollArea>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QMimeData>
 #include <QScreen>
@@ -298,13 +299,30 @@ TEST_F(Editing, DropsBecomeOneShapeEach)
     EXPECT_TRUE(desktop.messages[0].contains(u"「a」"_s)) << desktop.messages[0].toStdString();
 }
 
-TEST_F(Editing, AFileChosenForAPictureThatHoldsNoneSaysWhy)
+TEST_F(Editing, AFileChosenForAPictureThatHoldsNoneOrOnlyPartOfOneSaysWhy)
 {
-    desktop.paths << folder.write(u"notes.txt"_s, "no picture");
-    click(window, controls::memberName("KatachiButton", qToUnderlying(Image)));
+    const auto cut = [](const char* format) {
+        QBuffer buffer;
+        EXPECT_TRUE(QImage(64, 48, QImage::Format_RGB32).save(&buffer, format));
+        return buffer.data().first(buffer.data().size() * 9 / 10);
+    };
+    const std::pair<QString, QString> refusals[] = {
+        {folder.write(u"notes.txt"_s, "no picture"), u"読み込める形式の画像ではありません。"_s},
+        {folder.write(u"cut.bmp"_s, cut("bmp")), u"画像データが壊れています。"_s},
+        {folder.write(u"cut.jpg"_s, cut("jpeg")), u"画像データが壊れています。"_s},
+    };
+    for (const auto& [path, reason] : refusals) {
+        desktop.paths << path;
+        click(window, controls::memberName("KatachiButton", qToUnderlying(Image)));
+    }
     EXPECT_THAT(names(), ElementsAre());
-    ASSERT_EQ(desktop.messages.size(), 1);
-    EXPECT_TRUE(desktop.messages[0].contains(u"「notes.txt」"_s)) << desktop.messages[0].toStdString();
+    ASSERT_EQ(desktop.messages.size(), std::size(refusals));
+    for (size_t i = 0; i < std::size(refusals); ++i) {
+        const QString& message = desktop.messages[i];
+        EXPECT_TRUE(message.contains(u"「%1」"_s.arg(QFileInfo(refusals[i].first).fileName())))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(refusals[i].second)) << message.toStdString();
+    }
 }
 
 TEST_F(Editing, ADrawingThatIsDraggedOutIsNotDroppedOnItself)

@@ -256,8 +256,11 @@ TEST_F(ContentPage, AnotherPictureBecomesAJpegAndAnythingElseChangesNothing)
     const QByteArray before = saved();
     import(u"notes.txt"_s, "no picture"_ba);
     import(u"empty.mid"_s, {});
-    ASSERT_THAT(desktop.messages, SizeIs(3));
+    import(u"cut.jpg"_s, pictureFile(PictureType::Jpeg).chopped(20));
+    ASSERT_THAT(desktop.messages, SizeIs(4));
     EXPECT_TRUE(desktop.messages[1].contains(u"notes.txt"_s));
+    EXPECT_TRUE(desktop.messages[3].contains(u"「cut.jpg」"_s)
+                && desktop.messages[3].contains(u"画像データが壊れています。"_s));
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(saved(), before);
 }
@@ -330,17 +333,28 @@ TEST_F(VodafonePage, APictureItemHoldsItsOwnTypeOrIsNotAdded)
     addFile(2, u"b.gif"_s, pictureFile(PictureType::Gif));
     addFile(2, u"empty.jpg"_s, {});
     addFile(3, u"c.png"_s, jpeg);
+    addFile(3, u"cut.png"_s, pictureFile(PictureType::Png).chopped(20));
+    addFile(2, u"cut.jpg"_s, jpeg.chopped(20));
     addFile(4, u"empty"_s, {});
     add(5);
     add(0);
-    EXPECT_THAT(typeNames(), ElementsAre(u"Text"_s, u"JPEG"_s, u"JPEG"_s, u"Binary"_s, u"URL non-display"_s));
+    EXPECT_THAT(typeNames(), ElementsAre(u"Text"_s, u"JPEG"_s, u"JPEG"_s, u"URL non-display"_s));
 
     const QList<VodafoneItem> items = window->state().contents.vodafone.items;
     EXPECT_EQ(items[1].data, jpeg);
     EXPECT_EQ(QImage::fromData(items[2].data, "JPEG").size(), QSize(16, 8));
-    EXPECT_TRUE(items[4].data.startsWith("<bc href=\"") && items[4].data.endsWith("\">Non-display page link</bc>"));
-    ASSERT_THAT(desktop.messages, SizeIs(2));
-    EXPECT_TRUE(desktop.messages[0].contains(u"「empty.jpg」"_s) && desktop.messages[1].contains(u"「c.png」"_s));
+    EXPECT_TRUE(items[3].data.startsWith("<bc href=\"") && items[3].data.endsWith("\">Non-display page link</bc>"));
+    const std::pair<QString, QString> refusals[] = {
+        {u"empty.jpg"_s, u"ファイルが空です。"_s},       {u"c.png"_s, u"PNG形式の画像ではありません。"_s},
+        {u"cut.png"_s, u"画像データが壊れています。"_s}, {u"cut.jpg"_s, u"画像データが壊れています。"_s},
+        {u"empty"_s, u"ファイルが空です。"_s},
+    };
+    ASSERT_THAT(desktop.messages, SizeIs(std::size(refusals)));
+    for (size_t i = 0; i < std::size(refusals); ++i) {
+        EXPECT_TRUE(desktop.messages[i].contains(u"「%1」"_s.arg(refusals[i].first)))
+            << desktop.messages[i].toStdString();
+        EXPECT_TRUE(desktop.messages[i].contains(refusals[i].second)) << desktop.messages[i].toStdString();
+    }
 }
 
 TEST_F(VodafonePage, ShowingAnItemNeverRewritesIt)

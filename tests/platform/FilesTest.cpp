@@ -62,6 +62,22 @@ TEST(Files, OnlyRegularFilesAreRead)
         EXPECT_FALSE(platform::readFile(path)) << path.toStdString();
 }
 
+TEST(Files, AFileThatGrowsAsItIsReadIsCutOffAtTheLimitWhateverSizeItClaims)
+{
+    const test::ScratchFolder folder;
+    const QString limit = folder.write(u"limit"_s, QByteArray(100, 'x'));
+    // The kernel tells 0 bytes for the files that it makes as they are read; the page map runs on for gigabytes.
+    const std::pair<QString, QString> reads[] = {
+        {limit, QString()},
+        {folder.write(u"beyond"_s, QByteArray(101, 'x')), u"ファイルが大きすぎます。"_s},
+        {u"/proc/self/pagemap"_s, u"ファイルが大きすぎます。"_s},
+        {u"/proc/self/mem"_s, u"入出力エラーのため読み書きできません。"_s},
+    };
+    for (const auto& [path, reason] : reads)
+        EXPECT_EQ(platform::readFile(path, 100).reason(), reason) << path.toStdString();
+    EXPECT_EQ(platform::readFile(limit, 100).valueOr({}), QByteArray(100, 'x'));
+}
+
 TEST(Files, CommonCausesAreToldInTheProgramsWordsAndOthersAsTheSystemTellsThem)
 {
     const test::ScratchFolder folder;
@@ -77,7 +93,8 @@ TEST(Files, CommonCausesAreToldInTheProgramsWordsAndOthersAsTheSystemTellsThem)
     const std::pair<int, QString> causes[] = {
         {ENOSPC, u"ディスクの空き容量が足りません。"_s},
         {EROFS, u"読み出し専用のディスクには書き込めません。"_s},
-        {EIO, qt_error_string(EIO)},
+        {EIO, u"入出力エラーのため読み書きできません。"_s},
+        {EXDEV, qt_error_string(EXDEV)},
     };
     for (const auto& [error, reason] : causes)
         EXPECT_EQ(platform::fileFailureReason(qt_error_string(error)), reason) << error;

@@ -91,15 +91,38 @@ TEST(GifFrames, TheOutlineCountsTheFramesThatAreReadWithoutTheirPixels)
     EXPECT_EQ(outline.pixels, 5);
 }
 
-TEST(GifFrames, AllFramesTogetherHaveALimitEachCountedAsReadAndAsShown)
+TEST(GifFrames, AnAnimationBeyondALimitIsRefusedNamingIt)
 {
-    // Frames of the largest size that a single picture may have.
-    const auto largest = [](int frames) { return QList<QSize>(frames, {8192, 8192}); };
-    EXPECT_TRUE(checkSize(test::claimedAnimation(largest(2))));
-    EXPECT_FALSE(checkSize(test::claimedAnimation(largest(3))));
-    EXPECT_TRUE(checkSize(test::claimedAnimation(QList<QSize>{{8192, 1}} + largest(3))));
-    EXPECT_FALSE(checkSize(test::claimedAnimation(QList<QSize>{{8192, 1}} + largest(4))));
-    EXPECT_TRUE(checkSize(test::claimedAnimation(QList<QSize>(1200, {200, 200}))));
+    const QString pixels = u"アニメーションの画素が多すぎます。全コマ合わせて 26843 万画素までです。"_s;
+    const QString shown =
+        u"アニメーションの画素が多すぎます。最初のコマの画素数とコマ数の積は 26843 万画素までです。"_s;
+    const QString frames = u"アニメーションのコマが多すぎます。10000 コマまでです。"_s;
+    // 8192 × 8192 is the largest picture; 2^28 pixels, the limit of all frames, are four of them.
+    const auto largest = [](int count) { return QList<QSize>(count, {8192, 8192}); };
+    const QList<QSize> tiny{{1, 1}};
+    const std::pair<QList<QSize>, QString> cases[] = {
+        {largest(3), {}},
+        {largest(4), {}},
+        {largest(1) + tiny + tiny, {}},
+        {largest(5), pixels},
+        {largest(4) + tiny, pixels},
+        {QList<QSize>{{8192, 1}} + largest(4), pixels},
+        {largest(1) + QList<QSize>(3, {1, 1}), {}},
+        {largest(1) + QList<QSize>(4, {1, 1}), shown},
+        {QList<QSize>(1200, {200, 200}), {}},
+        {QList<QSize>(10000, {1, 1}), {}},
+        {QList<QSize>(10001, {1, 1}), frames},
+    };
+    for (const auto& [sizes, refusal] : cases)
+        EXPECT_EQ(checkSize(test::claimedAnimation(sizes)).reason(), refusal) << sizes.size() << " frames";
+}
+
+TEST(GifFrames, TheFramesOfAnAnimationWithTooManyAreCountedOnlyToTheLimit)
+{
+    const QByteArray gif = test::claimedAnimation(QList<QSize>(30'000, {1, 1}));
+    EXPECT_EQ(checkSize(gif).reason(), u"アニメーションのコマが多すぎます。10000 コマまでです。"_s);
+    EXPECT_EQ(outlineOfGif(gif, 10000).frames, 10001);
+    EXPECT_EQ(outlineOfGif(gif).frames, 30'000);
 }
 
 } // namespace

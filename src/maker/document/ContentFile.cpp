@@ -51,8 +51,12 @@ Result<ImportedFile> importContentFile(const QString& path)
     if (bytes->isEmpty())
         return Failure{u"ファイルが空です。"_s};
 
-    if (const std::optional<QString> type = phonePictureType(*bytes))
+    if (const std::optional<QString> type = phonePictureType(*bytes)) {
+        // Taken as it is, so it must be whole: the phone would show what it lacks.
+        if (const Result<QImage> picture = platform::decodePicture(*bytes); !picture)
+            return picture.failure();
         return ImportedFile{{*type, *bytes}};
+    }
     if (const ContentFile file{FileTypes::kindOf(path), *bytes};
         file.isMelody() || isOfType(file, FileTypes::pApplicationXToruca))
         return ImportedFile{file};

@@ -12,6 +12,7 @@
 #include "maker/shell/FileTypes.h"
 #include "mobile/VodafoneModule.h"
 #include "platform/Files.h"
+#include "platform/PictureCodec.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -53,17 +54,24 @@ const FileType& sourceFileType(VodafoneItemType type)
     }
 }
 
-/// The bytes of a file for an item. Any picture will do for a JPEG item.
+/// The bytes of a file for an item. Any picture will do for a JPEG item, but only a whole one, since the phone would
+/// show what it lacks.
 Result<QByteArray> itemData(const QString& path, VodafoneItemType type)
 {
     Result<QByteArray> data = platform::readFile(path);
     if (!data)
         return data;
+    if (data->isEmpty())
+        return Failure{u"ファイルが空です。"_s};
     const std::optional<PictureType> held = platform::pictureTypeOfContent(*data);
     if (type == Png && held != PictureType::Png)
         return Failure{u"PNG形式の画像ではありません。"_s};
     if (type == Jpeg && held != PictureType::Jpeg)
         return convertedToJpeg(*data);
+    if (type == Png || type == Jpeg) {
+        if (const Result<QImage> picture = platform::decodePicture(*data, *held); !picture)
+            return picture.failure();
+    }
     return data;
 }
 

@@ -20,8 +20,9 @@ private:
     QImage m_composite;
 };
 
-/// Whether the pictures of an animation stay within the limit of all frames together, each frame counted once as it
-/// is read and once as it is shown; else why not.
+/// Whether an animation stays within the limits of its frames: their number, their pixels together as they are read,
+/// and the pictures that are shown, each of which has the first frame's size; else why not. Refused at once when
+/// there are too many frames, however many more follow.
 Result<> checkSize(const QByteArray& gif);
 
 /// `picture`, transparent where `mask` is white. Without a mask it is opaque.
