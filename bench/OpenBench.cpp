@@ -1,22 +1,18 @@
 // Opening a document of free text in the maker: one long line against the same text in short lines.
 
 #include "Comparison.h"
-#include "controls/Look.h"
+#include "Offscreen.h"
 #include "maker/Fields.h"
 #include "maker/document/CodingWindow.h"
 #include "maker/prefs/PreferModule.h"
 #include "maker/shell/AboutWindow.h"
 #include "maker/shell/App.h"
-#include "support/Sandbox.h"
 #include "support/Scratch.h"
 #include "support/Ui.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTest>
-
-#include <cstdio>
 
 namespace {
 
@@ -65,21 +61,11 @@ void open(maker::App& app, const QString& path, qsizetype characters)
     check(test::waitUntil([] { return maker::PreferModule::gCWL.windows().size() == 1; }), "the window did not close");
 }
 
-/// The offscreen windows' warnings say nothing about the figure.
-void reportOnlyFailures(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qInstallMessageHandler(reportOnlyFailures);
-    const test::Sandbox sandbox;
-    const QApplication application(argc, argv);
-    controls::applyLook();
+    const bench::Offscreen offscreen(argc, argv);
     const test::ScratchFolder folder;
     maker::App app;
     check(bool(app.Event_Open()), "the maker did not start");

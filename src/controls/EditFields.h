@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <functional>
-
 // Both fields serve the Edit menu while they have the focus, and pop it up on a contextual click. They take dropped
 // text, but leave dropped files to their window.
 
@@ -26,8 +24,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-/// A field of several lines. A long line costs it no more than the same text in short lines: it is held in pieces
-/// that the user neither sees nor edits as line breaks (see LongLines.h).
+/// A field of several lines. It wraps at word boundaries, and anywhere while it holds a run of characters too long for
+/// that to stay quick (see platform/Wrapping.h).
 class ExTextAreaClass : public QPlainTextEdit, public CommandTarget {
     Q_OBJECT
 
@@ -43,19 +41,12 @@ public:
     /// differs. The cursor goes to the start.
     void setText(const QString& text);
 
-    /// Runs an edit of the field as one step to undo, and then tidies the pieces of the lines around the cursor, where
-    /// it was before and where it is after.
-    void editAsOneStep(const std::function<void()>& edit);
-
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    QMimeData* createMimeDataFromSelection() const override;
-    void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    void stepOverHiddenBreak(const QKeyEvent* event);
-    bool takeLastOfPiece(const QKeyEvent* event);
+    /// Notes which of the blocks from `position` to `position + added` hold a long unbroken run, and chooses the wrap
+    /// mode before the document lays them out.
+    void followUnbrokenRuns(int position, int added);
 };

@@ -41,4 +41,13 @@ inline QByteArray hex(const char* digits)
     return QByteArray::fromHex(digits);
 }
 
+/// `length` digits, 0 to 9 over and over: one word, which gives a wrapping line no place to break.
+inline QString digits(qsizetype length)
+{
+    QString text(length, Qt::Uninitialized);
+    for (qsizetype i = 0; i < length; ++i)
+        text[i] = QChar(char16_t(u'0' + i % 10));
+    return text;
+}
+
 } // namespace test

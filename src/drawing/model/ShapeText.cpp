@@ -2,6 +2,7 @@
 
 #include "drawing/model/Katachi.h"
 #include "platform/Text.h"
+#include "platform/Wrapping.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -24,11 +25,12 @@ QFont fontOf(const Katachi& shape)
 /// Sets the lines that start within `height`, and gives the size that they take.
 QSize layOut(QTextLayout& layout, const Katachi& shape, int width, int height)
 {
+    const QString text = platform::withLineEnds(shape.name, QChar(QChar::LineSeparator));
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(platform::wrapModeFor(text));
     layout.setTextOption(option);
     layout.setFont(fontOf(shape));
-    layout.setText(platform::withLineEnds(shape.name, QChar(QChar::LineSeparator)));
+    layout.setText(text);
 
     QSize size(0, 0);
     layout.beginLayout();

@@ -5,7 +5,8 @@
 
 class QPainter;
 
-// A shape's name, set in the shape's font. Lines break at line ends, between words, and within a word that is too long.
+// A shape's name, set in the shape's font. Lines break at line ends, between words, and within a word that is too long;
+// anywhere while the name holds a long run without a place to break (see platform/Wrapping.h).
 namespace drawing {
 
 struct Katachi;
