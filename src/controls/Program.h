@@ -39,8 +39,6 @@ protected:
     /// Closes every window, the front one first, and stops at one that stays open.
     virtual void quit();
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     static int run(int argc, char** argv, const char* name, const std::function<std::unique_ptr<Program>()>& make);
     void open(const QStringList& paths);
