@@ -46,31 +46,6 @@ std::future<void> listFonts(const std::shared_future<void>& configuration)
     });
 }
 
-/// Hears of a window's first paint, and then leaves it.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QWidget* window, std::function<void()> work)
-        : QObject(window)
-        , m_work(std::move(work))
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            // Queued, so that the window and its controls are painted and on the screen first.
-            QMetaObject::invokeMethod(qApp, std::move(m_work), Qt::QueuedConnection);
-            watched->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_work;
-};
-
 /// Takes the events that concern the whole program and no window: the start of a quit, which the notice of automatic
 /// writes has to hear of before the windows close, and the files that the desktop hands over once the program exists.
 class Application : public QApplication {
@@ -152,11 +127,6 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
     program->Event_Close();
     controls::showUnreadAutomaticWriteNotice();
     return exitCode;
-}
-
-void Program::afterFirstPaint(QWidget* window, std::function<void()> work)
-{
-    new FirstPaint(window, std::move(work));
 }
 
 void Program::open(const QStringList& paths)

@@ -3,6 +3,7 @@
 #include "controls/Dialogs.h"
 #include "drawing/DrawPrefModule.h"
 #include "drawing/DrawWindow.h"
+#include "engine/QRCodeModule.h"
 #include "helpers/NivIcon.h"
 #include "helpers/SetUp.h"
 #include "maker/document/CodingWindow.h"
@@ -13,7 +14,6 @@
 #include "maker/prefs/PreferWindow.h"
 #include "maker/shell/AboutWindow.h"
 #include "maker/shell/FileTypes.h"
-#include "mobile/StartUp.h"
 #include "mobile/palette/EmoWin.h"
 #include "platform/UtilityPlugin.h"
 
@@ -97,7 +97,7 @@ Result<> App::Event_Open()
         return loaded;
     NivUtil::InitilizeNivUtilEx(u"QRGlyphwell"_s, kSettingsVersion, true, FileTypes::pPreferFile.Extensions.first());
     NivIcon::Init(FileTypes::pMyData.MacCreator);
-    QRCodeModule::InitForQrcode();
+    QRCodeModule::InitEngine();
     InitPrefer();
     showSplash();
     return {};

@@ -4,7 +4,6 @@
 #include "engine/QRCodeModule.h"
 #include "helpers/SetUp.h"
 #include "mail/NetPref.h"
-#include "mobile/StartUp.h"
 #include "platform/UtilityPlugin.h"
 #include "reader/shell/FileTypes.h"
 #include "reader/shell/GlobalModule.h"
@@ -33,8 +32,7 @@ Result<> App::Event_Open()
     NivUtil::InitilizeNivUtil(u"SCMR"_s, u"Scanmoor"_s, kSettingsNumber, true, u".prf"_s);
     NetPrefModule::InitNet();
     GlobalModule::SetMyFolder();
-    // The engine starts here, once, and lives to the end of the run: the windows only decode with it. The emoji tables
-    // that the payloads need follow once the first window is on the screen.
+    // The engine starts here, once, and lives to the end of the run: the windows only decode with it.
     QRCodeModule::InitEngine();
     return {};
 }
@@ -59,7 +57,6 @@ Window1* App::openWindow()
 {
     auto* window = new Window1(*this);
     m_windows.add(window);
-    afterFirstPaint(window, QRCodeModule::InitForQrcode);
     window->show();
     return window;
 }
