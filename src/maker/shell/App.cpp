@@ -63,7 +63,7 @@ void showPreferences()
 {
     auto* window = new PreferWindow(QApplication::activeWindow());
     QObject::connect(window, &QDialog::accepted, [] {
-        for (CodingWindow* document : std::as_const(gCWL))
+        for (CodingWindow* document : std::as_const(gCWL()))
             document->UpdateQR();
     });
     QObject::connect(window, &QDialog::finished, [] {
@@ -85,7 +85,7 @@ App::App()
 App::~App()
 {
     // Windows that were still waiting for their document have never closed, and use the commands of this object.
-    qDeleteAll(QList(gCWL.windows()));
+    qDeleteAll(QList(gCWL().windows()));
     qDeleteAll(QList(drawing::DrawWindow::gDWL()));
     delete m_emojiPalette;
     gShowEmoWin = false;

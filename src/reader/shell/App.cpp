@@ -24,6 +24,12 @@ App::App(std::unique_ptr<ScreenCapture> screen)
     commands().add("AppleAbout", {.run = [] { (new Window2(QApplication::activeWindow()))->show(); }});
 }
 
+App::~App()
+{
+    // The windows use the commands and the screen of this object.
+    qDeleteAll(QList(GlobalModule::gDecodeWindows().windows()));
+}
+
 Result<> App::Event_Open()
 {
     if (Result<> loaded = platform::loadUtilityPlugin(); !loaded)
@@ -56,14 +62,14 @@ void App::Event_Close()
 Window1* App::openWindow()
 {
     auto* window = new Window1(*this);
-    m_windows.add(window);
     window->show();
     return window;
 }
 
 Window1* App::frontWindow()
 {
-    return GlobalModule::gTw ? GlobalModule::gTw.data() : openWindow();
+    Window1* target = GlobalModule::gTw();
+    return target ? target : openWindow();
 }
 
 void App::FileOpen_Action()

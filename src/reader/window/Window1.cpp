@@ -47,6 +47,7 @@ Window1::Window1(App& app)
     addCommands();
     SetZivoriSpecific({});
     Toolbar->offerSave(false);
+    GlobalModule::gDecodeWindows().add(this);
 
     PreviewTimer->setObjectName(u"PreviewTimer"_s);
     PreviewTimer->setSingleShot(true);
@@ -67,7 +68,7 @@ void Window1::buildForm()
 
 void Window1::connectControls()
 {
-    connect(this, &Window::activated, this, [this] { GlobalModule::gTw = this; });
+    connect(this, &Window::activated, this, [this] { GlobalModule::gDecodeWindows().setTarget(this); });
     controls::acceptDrops(this, controls::Droppable::Files | controls::Droppable::Picture,
                           [this](const controls::Dropped& dropped) { Event_DropObject(dropped); });
 
@@ -106,11 +107,6 @@ void Window1::addCommands()
     commands().add("ExportContentExport", {[this] { DoExportContent(); }, offered(ResultPage::Content)});
     commands().add("ExportVodafoneExport", {[this] { DoExportVodafone(); }, offered(ResultPage::VodafoneData)});
     commands().add("EditPaste", {paste, clipboardHasPicture});
-}
-
-void Window1::closeEvent(QCloseEvent*)
-{
-    GlobalModule::gTw.clear();
 }
 
 /// The pictures of one source: a file, the files of a folder, or what is dropped at once. They go to one window until

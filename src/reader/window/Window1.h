@@ -38,9 +38,6 @@ public:
 
     void ScreenShot();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildForm();
     void connectControls();
