@@ -38,11 +38,10 @@ struct EmojiTables {
     static EmojiTables read(const QDir& folder);
 };
 
-/// The tables of the bundle, read at the first call, which is the first that needs an emoji; the same value for the
-/// rest of the run.
+/// The tables of the bundle, read when an emoji is first needed, and the same value from then on unless replaced.
 const EmojiTables& emojiTables();
 
-/// Has `emojiTables` give `tables` from now on, in place of the bundle's.
+/// Has `emojiTables` give `tables` from now on, in place of the bundle's: for tables that come from elsewhere.
 void replaceEmojiTables(EmojiTables tables);
 
 /// The emoji of `owner` with that key, in either letter case; null if there is none.
