@@ -50,7 +50,7 @@ void open(maker::App& app, const QString& path, qsizetype characters)
     app.Event_OpenDocument(path);
     maker::CodingWindow* window = nullptr;
     check(test::waitUntil([&] {
-              window = maker::PreferModule::gCWL.windows().value(1);
+              window = maker::PreferModule::gCWL().windows().value(1);
               return window && window->windowFilePath() == path;
           }),
           "the document was not opened");
@@ -58,7 +58,8 @@ void open(maker::App& app, const QString& path, qsizetype characters)
           "the free text is not shown whole");
     std::ignore = window->grab();
     window->close();
-    check(test::waitUntil([] { return maker::PreferModule::gCWL.windows().size() == 1; }), "the window did not close");
+    check(test::waitUntil([] { return maker::PreferModule::gCWL().windows().size() == 1; }),
+          "the window did not close");
 }
 
 } // namespace

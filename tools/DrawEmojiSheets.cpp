@@ -42,9 +42,10 @@ struct Table {
 
 Table tableOf(Carrier owner)
 {
+    const EmojiTables& tables = emojiTables();
     if (owner == Carrier::DoCoMo)
-        return {u"docomo"_s, gEmoji_Docomo};
-    return owner == Carrier::Au ? Table{u"au"_s, gEmoji_AU} : Table{u"vodafone"_s, gEmoji_Vodafone};
+        return {u"docomo"_s, tables.docomo};
+    return owner == Carrier::Au ? Table{u"au"_s, tables.au} : Table{u"vodafone"_s, tables.vodafone};
 }
 
 Motifs parseMotifs(const QByteArray& list)
@@ -153,7 +154,7 @@ Result<> writeSheets(const QDir& tables, const QDir& target)
     if (!list)
         return list.failure();
     const Motifs motifs = parseMotifs(*list);
-    SetEmojiData(tables);
+    replaceEmojiTables(EmojiTables::read(tables));
 
     for (const sheets::GridPage& page : sheets::kGridPages) {
         QList<sheets::Sheet> wanted{page.grid, page.grid.doubled()};

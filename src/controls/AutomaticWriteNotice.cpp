@@ -36,22 +36,6 @@ QMessageBox* newBox(const QString& text)
     return box;
 }
 
-/// Notes the start of a quit, which a window that appears now would stop.
-class QuitWatch : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == qApp && event->type() == QEvent::Quit && !notice().quitting) {
-            notice().quitting = true;
-            notice().unread = notice().unread || notice().box;
-        }
-        return false;
-    }
-};
-
 void tell(const QString& path, const QString& reason)
 {
     Notice& state = notice();
@@ -73,8 +57,15 @@ void tell(const QString& path, const QString& reason)
 
 void installAutomaticWriteNotice()
 {
-    qApp->installEventFilter(new QuitWatch(qApp));
     NivUtil::setAutomaticWriteReporter(tell);
+}
+
+// A window that appeared from now on would stop the quit.
+void noteQuit()
+{
+    Notice& state = notice();
+    if (!std::exchange(state.quitting, true))
+        state.unread = state.unread || state.box;
 }
 
 void showUnreadAutomaticWriteNotice()

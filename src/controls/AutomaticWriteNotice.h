@@ -8,6 +8,9 @@ namespace controls {
 /// Has the first failed write of the run told in a notice. Before the first window.
 void installAutomaticWriteNotice();
 
+/// As a quit begins, before any window closes for it; later calls change nothing.
+void noteQuit();
+
 /// After the last window: shows a notice that nobody has had the time to read, for a few seconds at most.
 void showUnreadAutomaticWriteNotice();
 

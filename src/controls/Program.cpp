@@ -46,29 +46,28 @@ std::future<void> listFonts(const std::shared_future<void>& configuration)
     });
 }
 
-/// Hears of a window's first paint, and then leaves it.
-class FirstPaint : public QObject {
+/// Takes the events that concern the whole program and no window: the start of a quit, which the notice of automatic
+/// writes has to hear of before the windows close, and the files that the desktop hands over once the program exists.
+class Application : public QApplication {
 public:
-    FirstPaint(QWidget* window, std::function<void()> work)
-        : QObject(window)
-        , m_work(std::move(work))
-    {
-        window->installEventFilter(this);
-    }
+    using QApplication::QApplication;
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void setProgram(Program* program) { m_program = program; }
+
+protected:
+    bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            // Queued, so that the window and its controls are painted and on the screen first.
-            QMetaObject::invokeMethod(qApp, std::move(m_work), Qt::QueuedConnection);
-            watched->removeEventFilter(this);
-            deleteLater();
+        if (event->type() == QEvent::Quit)
+            controls::noteQuit();
+        if (event->type() == QEvent::FileOpen && m_program) {
+            m_program->Event_OpenDocument(static_cast<QFileOpenEvent*>(event)->file());
+            return true;
         }
-        return false;
+        return QApplication::event(event);
     }
 
 private:
-    std::function<void()> m_work;
+    Program* m_program = nullptr;
 };
 
 /// For the file, colour and message dialogs.
@@ -84,7 +83,6 @@ void installQtTranslation()
 Program::Program()
 {
     commands().add("FileQuit", {.run = [this] { quit(); }});
-    qApp->installEventFilter(this);
 }
 
 void Program::quit()
@@ -94,14 +92,6 @@ void Program::quit()
     QApplication::quit();
 }
 
-bool Program::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != qApp || event->type() != QEvent::FileOpen)
-        return false;
-    Event_OpenDocument(static_cast<QFileOpenEvent*>(event)->file());
-    return true;
-}
-
 int Program::run(int argc, char** argv, const char* name, const std::function<std::unique_ptr<Program>()>& make)
 {
     const QString programName = QString::fromLatin1(name);
@@ -109,7 +99,7 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
     QApplication::setApplicationVersion(QString::fromLatin1(QR_VERSION));
     QApplication::setDesktopFileName(programName);
     const std::shared_future fontConfiguration = readFontConfiguration();
-    const QApplication application(argc, argv);
+    Application application(argc, argv);
     const std::future fonts = listFonts(fontConfiguration);
 
     SingleInstance instance(programName);
@@ -122,6 +112,7 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
 
     controls::installAutomaticWriteNotice();
     const std::unique_ptr<Program> program = make();
+    application.setProgram(program.get());
     fontConfiguration.wait();
     if (const Result<> opened = program->Event_Open(); !opened) {
         qCritical("%s", qPrintable(opened.reason()));
@@ -136,11 +127,6 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
     program->Event_Close();
     controls::showUnreadAutomaticWriteNotice();
     return exitCode;
-}
-
-void Program::afterFirstPaint(QWidget* window, std::function<void()> work)
-{
-    new FirstPaint(window, std::move(work));
 }
 
 void Program::open(const QStringList& paths)

@@ -5,8 +5,6 @@
 
 #include <QObject>
 
-class QWidget;
-
 /// The application object of either program: it hears of the start, the end and the files to open, and takes the
 /// menu commands that no window does. "FileQuit" is already among those.
 class Program : public QObject, public CommandTarget {
@@ -31,15 +29,9 @@ public:
         return run(argc, argv, name, [] { return std::make_unique<App>(); });
     }
 
-    /// Runs `work` once, soon after `window` is first on the screen: for what a start must make but a window does not
-    /// need to be shown. Nothing runs if the window goes first.
-    static void afterFirstPaint(QWidget* window, std::function<void()> work);
-
 protected:
     /// Closes every window, the front one first, and stops at one that stays open.
     virtual void quit();
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static int run(int argc, char** argv, const char* name, const std::function<std::unique_ptr<Program>()>& make);

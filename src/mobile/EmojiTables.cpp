@@ -1,18 +1,15 @@
 #include "mobile/EmojiTables.h"
 
 #include "mobile/PayloadText.h"
+#include "platform/Bundle.h"
 #include "platform/Files.h"
 #include "platform/Literals.h"
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ZivoriQRCodeUtilities {
-
-QList<EmojiCodeClass> gEmoji_Docomo;
-QList<EmojiCodeClass> gEmoji_AU;
-QList<EmojiCodeClass> gEmoji_Vodafone;
-std::array<QString, 2> gVfi;
 
 namespace {
 
@@ -65,22 +62,45 @@ const EmojiCodeClass* findIn(const QList<EmojiCodeClass>& records, QByteArrayVie
     return found == records.end() ? nullptr : &*found;
 }
 
+/// Empty until the first use. The program has one event thread, which alone reads and replaces the tables.
+std::optional<EmojiTables>& storedTables()
+{
+    static std::optional<EmojiTables> tables;
+    return tables;
+}
+
 } // namespace
 
-void SetEmojiData(const QDir& folder)
+EmojiTables EmojiTables::read(const QDir& folder)
 {
-    gVfi = {readTable(folder, kVodafoneFiles[0]), readTable(folder, kVodafoneFiles[1])};
-    gEmoji_Docomo = recordsOf(Carrier::DoCoMo, readTable(folder, kDocomoFile));
-    gEmoji_AU = recordsOf(Carrier::Au, readTable(folder, kAuFile));
-    gEmoji_Vodafone = recordsOf(Carrier::Vodafone, gVfi[0]) + recordsOf(Carrier::Vodafone, gVfi[1]);
+    EmojiTables tables{.vodafonePages = {readTable(folder, kVodafoneFiles[0]), readTable(folder, kVodafoneFiles[1])}};
+    tables.docomo = recordsOf(Carrier::DoCoMo, readTable(folder, kDocomoFile));
+    tables.au = recordsOf(Carrier::Au, readTable(folder, kAuFile));
+    tables.vodafone =
+        recordsOf(Carrier::Vodafone, tables.vodafonePages[0]) + recordsOf(Carrier::Vodafone, tables.vodafonePages[1]);
+    return tables;
+}
+
+const EmojiTables& emojiTables()
+{
+    std::optional<EmojiTables>& tables = storedTables();
+    if (!tables)
+        tables = EmojiTables::read(platform::bundleFolder());
+    return *tables;
+}
+
+void replaceEmojiTables(EmojiTables tables)
+{
+    storedTables() = std::move(tables);
 }
 
 const EmojiCodeClass* findEmoji(Carrier owner, QByteArrayView key)
 {
+    const EmojiTables& tables = emojiTables();
     if (owner == Carrier::Vodafone)
-        return findIn(gEmoji_Vodafone, key);
+        return findIn(tables.vodafone, key);
     // A table file can change the name or the code of an emoji, but cannot add one that the palette does not know.
-    const EmojiCodeClass* emoji = findIn(owner == Carrier::DoCoMo ? gEmoji_Docomo : gEmoji_AU, key);
+    const EmojiCodeClass* emoji = findIn(owner == Carrier::DoCoMo ? tables.docomo : tables.au, key);
     return emoji && builtInEmojiTable(owner).contains(QString::fromLatin1(key).toUpper()) ? emoji : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "mobile/Carrier.h"
-#include "platform/Bundle.h"
 
+#include <QDir>
 #include <QList>
 
 #include <array>
@@ -26,16 +26,23 @@ struct EmojiCodeClass {
 
 namespace ZivoriQRCodeUtilities {
 
-/// The emoji of the bundle's table files, in their order. Empty until `SetEmojiData` has run.
-extern QList<EmojiCodeClass> gEmoji_Docomo;
-extern QList<EmojiCodeClass> gEmoji_AU;
-extern QList<EmojiCodeClass> gEmoji_Vodafone;
+/// The emoji of the four table files.
+struct EmojiTables {
+    QList<EmojiCodeClass> docomo;
+    QList<EmojiCodeClass> au;
+    QList<EmojiCodeClass> vodafone; ///< Of both vodafone files, the first one's rows first.
+    /// The texts of the two vodafone files, one for each page of the palette.
+    std::array<QString, 2> vodafonePages;
 
-/// The texts of the two vodafone table files, one for each page of the palette.
-extern std::array<QString, 2> gVfi;
+    /// Of the table files in `folder`, in their order. A file that cannot be read counts as empty.
+    static EmojiTables read(const QDir& folder);
+};
 
-/// Fills all the above from the table files in `folder`. A file that cannot be read counts as empty.
-void SetEmojiData(const QDir& folder = platform::bundleFolder());
+/// The tables of the bundle, read when an emoji is first needed, and the same value from then on unless replaced.
+const EmojiTables& emojiTables();
+
+/// Has `emojiTables` give `tables` from now on, in place of the bundle's: for tables that come from elsewhere.
+void replaceEmojiTables(EmojiTables tables);
 
 /// The emoji of `owner` with that key, in either letter case; null if there is none.
 const EmojiCodeClass* findEmoji(Carrier owner, QByteArrayView key);

@@ -6,7 +6,6 @@
 #include "maker/persist/WindowPosition.h"
 #include "maker/prefs/DocumentLabels.h"
 #include "maker/prefs/PreferClass.h"
-#include "mobile/StartUp.h"
 
 using namespace maker;
 
@@ -29,7 +28,7 @@ void use(const DocumentState& state)
 void fuzz(QByteArrayView input)
 {
     if (!QRCodeModule::gQr)
-        QRCodeModule::InitForQrcode();
+        QRCodeModule::InitEngine();
 
     PreferModule::labelOfDocument(input.toByteArray());
     if (const Result<QrDocument> document = parseQrDocument(input))

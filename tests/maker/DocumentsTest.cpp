@@ -172,12 +172,12 @@ TEST_F(Documents, AnUnreadableDocumentLeavesNoWindowAndNoCopy)
 {
     desktop.paths << folder.write(u"future.qrc"_s, ints({34}) + freeTextDocument("text").mid(4));
     choose(window, "FileOpen");
-    const QPointer hidden = maker::PreferModule::gCWL.windows().last();
+    const QPointer hidden = maker::PreferModule::gCWL().windows().last();
     ASSERT_NE(hidden, window);
     EXPECT_TRUE(waitUntil([&] { return hidden.isNull(); }));
 
     EXPECT_THAT(desktop.messages, SizeIs(1));
-    EXPECT_THAT(maker::PreferModule::gCWL.windows(), ElementsAre(window));
+    EXPECT_THAT(maker::PreferModule::gCWL().windows(), ElementsAre(window));
     EXPECT_TRUE(QDir(settingsPath(u"RECENT_DATA"_s)).isEmpty());
     EXPECT_FALSE(QFile::exists(settingsPath(u"PreviousData003.prf"_s)));
 }

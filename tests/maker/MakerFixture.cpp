@@ -101,7 +101,7 @@ QByteArray MakerFixture::scanned(int columns)
 
 QList<maker::CodingWindow*> documentWindows()
 {
-    QList<maker::CodingWindow*> windows = maker::PreferModule::gCWL.windows();
+    QList<maker::CodingWindow*> windows = maker::PreferModule::gCWL().windows();
     windows.removeIf([](const QWidget* window) { return !window->isVisible(); });
     return windows;
 }

@@ -37,11 +37,11 @@ TEST_F(StartUp, TheSplashGivesWayToAWindowWithTheLastDocumentHandedOver)
     app.Event_NewDocument();
     app.Event_OpenDocument(folder.write(u"first.qrc"_s, freeTextDocument("first")));
     app.Event_OpenDocument(folder.write(u"second.qrc"_s, freeTextDocument("second")));
-    EXPECT_THAT(maker::PreferModule::gCWL.windows(), IsEmpty());
+    EXPECT_THAT(maker::PreferModule::gCWL().windows(), IsEmpty());
 
     ASSERT_TRUE(waitUntil([] { return !documentWindows().isEmpty() && documentWindows()[0]->title().endsWith(u']'); }));
     EXPECT_THAT(shownWindows<AboutWindow>(), IsEmpty());
-    EXPECT_THAT(maker::PreferModule::gCWL.windows(), SizeIs(1));
+    EXPECT_THAT(maker::PreferModule::gCWL().windows(), SizeIs(1));
     EXPECT_EQ(test::textOf(documentWindows()[0], "FreeEF"), u"second"_s);
 }
 
@@ -151,7 +151,7 @@ TEST_F(Shell, AWindowThatHasClosedIsNoLongerUsed)
     choose(window, "FileNew");
     const QPointer closed = documentWindows().last();
     choose(closed, "FileClose");
-    EXPECT_THAT(maker::PreferModule::gCWL.windows(), ElementsAre(window));
+    EXPECT_THAT(maker::PreferModule::gCWL().windows(), ElementsAre(window));
     EXPECT_NE(maker::PreferModule::gTarget(), closed);
 
     ASSERT_TRUE(waitUntil([&] { return closed.isNull(); }));
@@ -165,7 +165,7 @@ TEST_F(Shell, FoldersAndFilesOfOtherKindsOpenNothing)
     app.Event_OpenDocument(folder.path(u"folder.qrc"_s));
     app.Event_OpenDocument(folder.write(u"document.txt"_s, freeTextDocument("text")));
     EXPECT_FALSE(dropFiles(find(window, "FreeEF"), {folder.path(u"document.txt"_s)}));
-    EXPECT_THAT(maker::PreferModule::gCWL.windows(), ElementsAre(window));
+    EXPECT_THAT(maker::PreferModule::gCWL().windows(), ElementsAre(window));
 }
 
 TEST_F(Shell, TheEmojiPaletteIsOneForAllWindowsAndComesBackWithTheNext)

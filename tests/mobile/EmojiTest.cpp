@@ -1,7 +1,5 @@
-#include "engine/QRCodeModule.h"
 #include "mobile/EmojiTables.h"
 #include "mobile/EmojiTags.h"
-#include "mobile/StartUp.h"
 #include "platform/Encoding.h"
 #include "support/Scratch.h"
 #include "support/Test.h"
@@ -15,7 +13,8 @@ using test::hex;
 namespace {
 
 class Emoji : public testing::Test {
-    void SetUp() override { SetEmojiData(); }
+protected:
+    const EmojiTables& tables = emojiTables();
 };
 
 QString describe(const EmojiCodeClass& emoji)
@@ -25,38 +24,32 @@ QString describe(const EmojiCodeClass& emoji)
 
 } // namespace
 
-TEST(StartUp, ASecondCallKeepsTheEngineAndTheTables)
+TEST(EmojiTables, TheFirstConversionReadsThemWithoutAnyStart)
 {
-    QRCodeModule::InitForQrcode();
-    const QRCodeClass* engine = QRCodeModule::gQr.get();
-    ASSERT_NE(engine, nullptr);
-    QRCodeModule::InitForQrcode();
-    EXPECT_EQ(QRCodeModule::gQr.get(), engine);
-    EXPECT_EQ(gEmoji_Docomo.size(), 252);
-    EXPECT_TRUE(gVfi[1].startsWith(u"273\tE"));
+    EXPECT_EQ(ConvertEmojiMoji(u"[(d)E63E][(v)E001]"_s, Carrier::Mix), hex("F89F 1B2447210F"));
+    EXPECT_TRUE(emojiTables().vodafonePages[1].startsWith(u"273\tE"));
 }
 
 TEST_F(Emoji, TheTablesHoldTheCarriersLists)
 {
-    SetEmojiData();
-    ASSERT_EQ(gEmoji_Docomo.size(), 252);
-    ASSERT_EQ(gEmoji_AU.size(), 641);
-    ASSERT_EQ(gEmoji_Vodafone.size(), 471);
-    EXPECT_EQ(describe(gEmoji_Docomo[0]), u"1 晴れ E63E F89F"_s);
-    EXPECT_EQ(describe(gEmoji_Docomo[175]), u"176 時計 E6BA F95E"_s);
-    EXPECT_EQ(describe(gEmoji_Docomo[176]), u"177 iアプリ E70C F9B1"_s);
-    EXPECT_EQ(describe(gEmoji_Docomo[251]), u"252 げっそり E757 F9FC"_s);
-    EXPECT_EQ(describe(gEmoji_AU[3]), u"4 ？ E52C F748"_s);
-    EXPECT_EQ(describe(gEmoji_AU[599]), u"600 天の川 EB5F F463"_s);
-    EXPECT_EQ(describe(gEmoji_AU[640]), u"641 キャラクター（かわいく怒る） EB88 F48D"_s);
+    ASSERT_EQ(tables.docomo.size(), 252);
+    ASSERT_EQ(tables.au.size(), 641);
+    ASSERT_EQ(tables.vodafone.size(), 471);
+    EXPECT_EQ(describe(tables.docomo[0]), u"1 晴れ E63E F89F"_s);
+    EXPECT_EQ(describe(tables.docomo[175]), u"176 時計 E6BA F95E"_s);
+    EXPECT_EQ(describe(tables.docomo[176]), u"177 iアプリ E70C F9B1"_s);
+    EXPECT_EQ(describe(tables.docomo[251]), u"252 げっそり E757 F9FC"_s);
+    EXPECT_EQ(describe(tables.au[3]), u"4 ？ E52C F748"_s);
+    EXPECT_EQ(describe(tables.au[599]), u"600 天の川 EB5F F463"_s);
+    EXPECT_EQ(describe(tables.au[640]), u"641 キャラクター（かわいく怒る） EB88 F48D"_s);
 }
 
 TEST_F(Emoji, EveryRowIsReachedByItsTagAndHasANameThatCannotEndAField)
 {
     const QRegularExpression soundName(uR"(^\[[^[:punct:]¥]+\]$)"_s);
-    const std::pair<Carrier, QList<EmojiCodeClass>> tables[] = {
-        {Carrier::DoCoMo, gEmoji_Docomo}, {Carrier::Au, gEmoji_AU}, {Carrier::Vodafone, gEmoji_Vodafone}};
-    for (const auto& [owner, table] : tables) {
+    const std::pair<Carrier, QList<EmojiCodeClass>> lists[] = {
+        {Carrier::DoCoMo, tables.docomo}, {Carrier::Au, tables.au}, {Carrier::Vodafone, tables.vodafone}};
+    for (const auto& [owner, table] : lists) {
         const Carrier stranger = owner == Carrier::Au ? Carrier::DoCoMo : Carrier::Au;
         QSet<QByteArray> codes;
         for (const EmojiCodeClass& emoji : table) {
@@ -128,7 +121,7 @@ TEST_F(Emoji, TheTableFilesDecideNamesAndCodes)
     folder.write(u"EmojiCodeDocomo.txt"_s, "1\t\t太陽\tF8A0\tE63E\t赤\r2\t\tx\t\tE63F\t青\r3\t\tx\tF8A1\tE999\t青"_ba);
     folder.write(u"EmojiCodeVodafone1.txt"_s, "1\tE001\t$Ga\t\r\n"_ba);
     folder.write(u"EmojiCodeVodafone2.txt"_s, "273\tE001\t$Gb\tsecond"_ba);
-    SetEmojiData(folder.path());
+    replaceEmojiTables(EmojiTables::read(folder.path()));
 
     EXPECT_EQ(ConvertEmojiMoji(u"[(d)E63E][(v)E001]"_s, Carrier::Mix), hex("F8A0 1B 24 47 61 0F"));
     EXPECT_EQ(ConvertEmojiMoji(u"[(d)E63E][(v)E001]"_s, Carrier::Au), hex("5B 91BE 977A 5D") + "[?]");

@@ -13,9 +13,7 @@ using test::hex;
 
 namespace {
 
-class Payload : public testing::Test {
-    void SetUp() override { SetEmojiData(); }
-};
+using Payload = testing::Test;
 
 // Half-width katakana, a letter that Shift_JIS lacks, a wave dash, two emoji, and a kanji that ends in the byte 5C.
 const QString kHard = u"ﾐｶé\u301C&#xE63E;\\uE481表"_s;

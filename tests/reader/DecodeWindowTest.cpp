@@ -18,6 +18,7 @@
 using reader::Window1;
 using test::partOf;
 using test::symbolOf;
+using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -398,6 +399,19 @@ TEST_F(DecodeWindow, AChosenFileGetsANewWindowAndAChosenFolderTheFrontOne)
     test::choose(window, "FileClose");
     test::choose(test::shownWindows<Window1>().first(), "FileFolder");
     EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"a"_s, u"a"_s)) << "none has been activated since";
+}
+
+TEST_F(DecodeWindow, TheFolderCommandKeepsToTheWindowActivatedLastWhenAnotherCloses)
+{
+    Window1* other = app.openWindow();
+    test::activate(other);
+    test::activate(window);
+    other->close();
+    pictureFile(u"a.png"_s, symbolOf("a"));
+    desktop.paths = {folder.path()};
+    test::choose(window, "FileFolder");
+    EXPECT_THAT(textsOfAllWindows(), ElementsAre(u"a"_s));
+    EXPECT_EQ(text("EditField1"), u"a"_s);
 }
 
 } // namespace

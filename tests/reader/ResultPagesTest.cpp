@@ -1,12 +1,14 @@
 #include "controls/ListBox.h"
 #include "mail/NetPref.h"
 #include "reader/ReaderFixture.h"
+#include "reader/pages/FieldsPage.h"
 #include "reader/pages/PictureCanvas.h"
 #include "reader/shell/ReaderMail.h"
 #include "reader/shell/Window2.h"
 #include "support/LayoutFaults.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -149,6 +151,26 @@ TEST_F(ResultPages, EveryActionButtonHasAnIcon)
     for (const char* name :
          {"TextExportBB", "BevelButton6", "BevelButton3", "AbAddBB", "BookMarkShowURLBB", "BevelButton5"})
         EXPECT_FALSE(test::find<QAbstractButton>(window, name)->icon().isNull()) << name;
+}
+
+TEST(FieldsPage, TextsGoToAndComeFromTheFieldsOfTheirNamesInAnyOrderOfTheForm)
+{
+    using enum reader::PageField::Kind;
+    constexpr reader::PageField kFields[] = {
+        {nullptr, {}, {}, Lines, "SecondEF", {0, 0, 100, 40}},
+        {nullptr, {}, {}, Line, "FirstEF", {0, 50, 100, 22}},
+        {nullptr, {}, {}, Line, "LeftOutEF", {0, 80, 100, 22}},
+    };
+    reader::FieldsPage page({0, 0, 100, 110}, reader::PageForm{kFields});
+    page.setContent({{{u"LeftOutEF"_s, u"old"_s}}});
+    page.setContent({{{u"FirstEF"_s, u"one"_s}, {u"SecondEF"_s, u"two\nlines"_s}}});
+    EXPECT_EQ(test::textOf(&page, "FirstEF"), u"one"_s);
+    EXPECT_EQ(test::textOf(&page, "SecondEF"), u"two\nlines"_s);
+    EXPECT_EQ(test::textOf(&page, "LeftOutEF"), QString());
+
+    test::find<QLineEdit>(&page, "FirstEF")->setText(u"edited"_s);
+    EXPECT_EQ(page.text(u"FirstEF"_s), u"edited"_s);
+    EXPECT_EQ(page.text(u"SecondEF"_s), u"two\nlines"_s);
 }
 
 TEST_F(ResultPages, TheAboutWindowShowsTheVersionUntilItIsClicked)

@@ -90,8 +90,8 @@ CodingWindow::CodingWindow(const Commands* programCommands)
     m_editor->pages()->focusShownPage();
     setWindowModified(false);
 
-    gCWL.add(this);
-    gCWL.setTarget(this);
+    gCWL().add(this);
+    gCWL().setTarget(this);
 }
 
 DocumentState CodingWindow::state() const
@@ -157,7 +157,7 @@ bool CodingWindow::keepCopiesForQuit()
 {
     QList<CodingWindow*> atRisk;
     std::optional<RecentCopies::Added> failed;
-    for (CodingWindow* window : std::as_const(gCWL)) {
+    for (CodingWindow* window : std::as_const(gCWL())) {
         if (window->isVisible()) {
             if (std::optional<RecentCopies::Added> copy = window->keepCopy()) {
                 atRisk << window;
@@ -190,7 +190,7 @@ bool CodingWindow::keepCopiesForQuit()
 /// Nobody is asked about unsaved changes while the recent copy keeps them.
 void CodingWindow::closeEvent(QCloseEvent* event)
 {
-    if (!gCWL.contains(this))
+    if (!gCWL().contains(this))
         return;
     if (const std::optional<RecentCopies::Added> failed = keepCopy(); failed && !mayClose(*failed)) {
         event->ignore();
@@ -204,7 +204,7 @@ void CodingWindow::closeEvent(QCloseEvent* event)
 
 void CodingWindow::mousePressEvent(QMouseEvent*)
 {
-    gCWL.setTarget(this);
+    gCWL().setTarget(this);
 }
 
 void CodingWindow::InitToolbar()
@@ -253,7 +253,7 @@ void CodingWindow::AddMenuHandlers()
 
 void CodingWindow::connectParts()
 {
-    connect(this, &Window::activated, this, [this] { gCWL.setTarget(this); });
+    connect(this, &Window::activated, this, [this] { gCWL().setTarget(this); });
     connect(m_editor, &EditorGroup::editTypeChanged, this, &CodingWindow::ResultPP_Change);
     connect(m_editor, &EditorGroup::makingRequested, this, &CodingWindow::UpdateQR);
     connect(m_editor, &EditorGroup::edited, this, &CodingWindow::LiveUpdateQR);
@@ -404,7 +404,7 @@ void CodingWindow::writePreviousData() const
 
 void CodingWindow::RemoveWindowList()
 {
-    gCWL.remove(this);
+    gCWL().remove(this);
 }
 
 } // namespace maker

@@ -15,6 +15,12 @@ PreferClass& gPref()
     return preferences;
 }
 
+WindowList<CodingWindow>& gCWL()
+{
+    static WindowList<CodingWindow> windows;
+    return windows;
+}
+
 void InitPrefer()
 {
     gRecentFolder().mkpath(u"."_s);

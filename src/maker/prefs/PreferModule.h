@@ -16,12 +16,12 @@ PreferClass& gPref();
 
 /// The open document windows, in the order of opening. Its target is the one that was last opened, activated or
 /// clicked.
-inline WindowList<CodingWindow> gCWL;
+WindowList<CodingWindow>& gCWL();
 
 /// The document window that was last opened, activated or clicked; null once that has closed.
 inline CodingWindow* gTarget()
 {
-    return gCWL.target();
+    return gCWL().target();
 }
 
 /// The emoji palette is open.

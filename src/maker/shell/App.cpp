@@ -3,6 +3,7 @@
 #include "controls/Dialogs.h"
 #include "drawing/DrawPrefModule.h"
 #include "drawing/DrawWindow.h"
+#include "engine/QRCodeModule.h"
 #include "helpers/NivIcon.h"
 #include "helpers/SetUp.h"
 #include "maker/document/CodingWindow.h"
@@ -13,7 +14,6 @@
 #include "maker/prefs/PreferWindow.h"
 #include "maker/shell/AboutWindow.h"
 #include "maker/shell/FileTypes.h"
-#include "mobile/StartUp.h"
 #include "mobile/palette/EmoWin.h"
 #include "platform/UtilityPlugin.h"
 
@@ -63,7 +63,7 @@ void showPreferences()
 {
     auto* window = new PreferWindow(QApplication::activeWindow());
     QObject::connect(window, &QDialog::accepted, [] {
-        for (CodingWindow* document : std::as_const(gCWL))
+        for (CodingWindow* document : std::as_const(gCWL()))
             document->UpdateQR();
     });
     QObject::connect(window, &QDialog::finished, [] {
@@ -85,7 +85,7 @@ App::App()
 App::~App()
 {
     // Windows that were still waiting for their document have never closed, and use the commands of this object.
-    qDeleteAll(QList(gCWL.windows()));
+    qDeleteAll(QList(gCWL().windows()));
     qDeleteAll(QList(drawing::DrawWindow::gDWL()));
     delete m_emojiPalette;
     gShowEmoWin = false;
@@ -97,7 +97,7 @@ Result<> App::Event_Open()
         return loaded;
     NivUtil::InitilizeNivUtilEx(u"QRGlyphwell"_s, kSettingsVersion, true, FileTypes::pPreferFile.Extensions.first());
     NivIcon::Init(FileTypes::pMyData.MacCreator);
-    QRCodeModule::InitForQrcode();
+    QRCodeModule::InitEngine();
     InitPrefer();
     showSplash();
     return {};

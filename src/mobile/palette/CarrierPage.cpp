@@ -83,7 +83,8 @@ private:
 QList<EmojiRow> tableOf(Carrier owner, int subPage)
 {
     using namespace ZivoriQRCodeUtilities;
-    return parseEmojiTable(owner, owner == Carrier::Vodafone ? gVfi.at(subPage) : builtInEmojiTable(owner));
+    return parseEmojiTable(owner, owner == Carrier::Vodafone ? emojiTables().vodafonePages.at(subPage)
+                                                             : builtInEmojiTable(owner));
 }
 
 /// DoCoMo counts its extended set from 1 again.

@@ -43,9 +43,6 @@ constexpr PageField kAppliFields[] = {
     {"StaticText19", u"パラメータ:", {245, 151, 63, 20}, List, "AppliParamLB", {310, 149, 280, 281, Size}},
 };
 
-// The fields of the mail page, in the order of `kMailFields`.
-enum MailField { Address, Subject, Body };
-
 } // namespace
 
 const PageForm kContentForm{kContentFields, PageButton{"BevelButton6", u"コンテント出力", u"ContentExport"}};
@@ -60,27 +57,36 @@ void SetZivoriContent(FieldsPage& page, const ZivoriContentClass& content)
     QString size = content.Size;
     if (!content.Pic.isNull())
         size += u" bytes / %1x%2 pixels"_s.arg(content.Pic.width()).arg(content.Pic.height());
-    page.setContent({.texts = {content.Type, size}, .picture = content.Pic});
+    page.setContent(
+        {.texts = {{u"ContentTypeEF"_s, content.Type}, {u"ContentSizeEF"_s, size}}, .picture = content.Pic});
 }
 
 void SetZivoriAddress(FieldsPage& page, const ZivoriAddressClass& entry)
 {
-    page.setContent({{entry.Name, entry.NameSound, entry.getTel(), entry.getMail(), entry.Jyusyo, entry.Note}});
+    page.setContent({{
+        {u"AddressNameEF"_s, entry.Name},
+        {u"AddressYomiEF"_s, entry.NameSound},
+        {u"AddressTelEF"_s, entry.getTel()},
+        {u"AddressMailEF"_s, entry.getMail()},
+        {u"AddressAddressEF"_s, entry.Jyusyo},
+        {u"AddressMemoEF"_s, entry.Note},
+    }});
 }
 
 void SetZivoriPage(FieldsPage& page, const ZivoriPageClass& bookmark)
 {
-    page.setContent({{bookmark.Title, bookmark.URL}});
+    page.setContent({{{u"PageTitleEF"_s, bookmark.Title}, {u"PageUrlEF"_s, bookmark.URL}}});
 }
 
 void SetZivoriMail(FieldsPage& page, const ZivoriMailClass& mail)
 {
-    page.setContent({{mail.Address, mail.Subject, mail.body}});
+    page.setContent(
+        {{{u"MailAddressEF"_s, mail.Address}, {u"MailSubjectEF"_s, mail.Subject}, {u"MailBodyEF"_s, mail.body}}});
 }
 
 void SetZivoriApplication(FieldsPage& page, const ZivoriAppliClass& appli)
 {
-    PageContent content{{appli.ADF, appli.Cmd}};
+    PageContent content{{{u"AppliAdfEF"_s, appli.ADF}, {u"AppliCmdEF"_s, appli.Cmd}}};
     for (qsizetype i = 0; i < appli.ParamName.size(); ++i)
         content.rows.append({appli.ParamName[i], appli.ParamValue.value(i)});
     page.setContent(content);
@@ -88,8 +94,7 @@ void SetZivoriApplication(FieldsPage& page, const ZivoriAppliClass& appli)
 
 void BookMarkShowURLBB_Action(const FieldsPage& page)
 {
-    constexpr int kUrlField = 1;
-    controls::showUrl(keyed::unescaped(page.text(kUrlField)));
+    controls::showUrl(keyed::unescaped(page.text(u"PageUrlEF"_s)));
 }
 
 void BevelButton5_Action(const FieldsPage& page)
@@ -97,7 +102,8 @@ void BevelButton5_Action(const FieldsPage& page)
     using keyed::unescaped;
     MailEditWindow* window = MailEditWindow::instance(page.window());
     window->StartShow();
-    window->setDraft({unescaped(page.text(Address)), unescaped(page.text(Subject)), unescaped(page.text(Body))});
+    window->setDraft({unescaped(page.text(u"MailAddressEF"_s)), unescaped(page.text(u"MailSubjectEF"_s)),
+                      unescaped(page.text(u"MailBodyEF"_s))});
 }
 
 } // namespace reader

@@ -5,18 +5,12 @@
 #include "controls/ListBox.h"
 #include "reader/pages/PictureCanvas.h"
 
+#include <algorithm>
+
 namespace reader {
 namespace {
 
 constexpr Place kButtonPlace{460, 435, 120, 30, Follow::Corner};
-
-void setText(QWidget* field, const QString& text)
-{
-    if (auto* line = qobject_cast<ExtEditFieldClass*>(field))
-        line->setText(text);
-    else
-        static_cast<ExTextAreaClass*>(field)->setText(text);
-}
 
 } // namespace
 
@@ -37,10 +31,10 @@ void FieldsPage::addField(const PageField& field, const PageForm& form)
         addLabel(field.captionName, field.captionPlace, field.caption.toString());
     switch (field.kind) {
     case PageField::Line:
-        m_texts << addEditField(field.name, field.place);
+        m_texts.insert(QString::fromLatin1(field.name), addEditField(field.name, field.place));
         break;
     case PageField::Lines:
-        m_texts << addTextArea(field.name, field.place);
+        m_texts.insert(QString::fromLatin1(field.name), addTextArea(field.name, field.place));
         break;
     case PageField::List:
         m_list = addListBox(field.name, field.place, {form.listColumns[0].toString(), form.listColumns[1].toString()});
@@ -53,8 +47,11 @@ void FieldsPage::addField(const PageField& field, const PageForm& form)
 
 void FieldsPage::setContent(const PageContent& content)
 {
-    for (qsizetype i = 0; i < m_texts.size(); ++i)
-        setText(m_texts[i], content.texts.value(i));
+    Q_ASSERT(std::ranges::all_of(content.texts.keys(), [this](const QString& name) { return m_texts.contains(name); }));
+    for (auto field = m_texts.cbegin(); field != m_texts.cend(); ++field) {
+        const QString text = content.texts.value(field.key());
+        std::visit([&text](auto* control) { control->setText(text); }, field.value());
+    }
     if (m_list) {
         m_list->clear();
         for (const QStringList& cells : content.rows)
@@ -64,12 +61,11 @@ void FieldsPage::setContent(const PageContent& content)
         m_picture->setBackdrop(content.picture);
 }
 
-QString FieldsPage::text(int index) const
+QString FieldsPage::text(const QString& name) const
 {
-    QWidget* field = m_texts.value(index);
-    if (auto* line = qobject_cast<const ExtEditFieldClass*>(field))
-        return line->text();
-    return field ? static_cast<const ExTextAreaClass*>(field)->text() : QString();
+    Q_ASSERT(m_texts.contains(name));
+    const auto field = m_texts.constFind(name);
+    return field == m_texts.cend() ? QString() : std::visit([](auto* control) { return control->text(); }, *field);
 }
 
 } // namespace reader

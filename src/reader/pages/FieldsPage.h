@@ -2,11 +2,13 @@
 
 #include "controls/Panel.h"
 
+#include <QHash>
 #include <QImage>
 
 #include <array>
 #include <optional>
 #include <span>
+#include <variant>
 
 namespace reader {
 
@@ -38,10 +40,10 @@ struct PageForm {
     std::array<QStringView, 2> listColumns = {};
 };
 
-/// What a page shows. Each part goes to the controls of its kind, in the order of the form.
+/// What a page shows.
 struct PageContent {
-    QStringList texts;       ///< One for each field of one or more lines.
-    QList<QStringList> rows; ///< The cells of the list.
+    QHash<QString, QString> texts; ///< By the name of a field of one or more lines.
+    QList<QStringList> rows;       ///< The cells of the list.
     QImage picture;
 };
 
@@ -52,19 +54,21 @@ class FieldsPage : public Panel {
 public:
     FieldsPage(const Place& place, const PageForm& form);
 
-    /// Replaces all that the page shows; a missing text empties its field.
+    /// Replaces all that the page shows; a field without a text is emptied. Every text names a field of the form.
     void setContent(const PageContent& content);
 
-    /// The text field `index` of the form, as the user may have edited it.
-    QString text(int index) const;
+    /// The text field of that name, as the user may have edited it. The form has a field of that name.
+    QString text(const QString& name) const;
 
 signals:
     void buttonClicked();
 
 private:
+    using TextField = std::variant<ExtEditFieldClass*, ExTextAreaClass*>;
+
     void addField(const PageField& field, const PageForm& form);
 
-    QList<QWidget*> m_texts; ///< An `ExtEditFieldClass` or an `ExTextAreaClass` each.
+    QHash<QString, TextField> m_texts; ///< By their names.
     ListBox* m_list = nullptr;
     PictureCanvas* m_picture = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "reader/payload/ZivoriDecodeModule.h"
 
 #include "mobile/PayloadText.h"
-#include "mobile/StartUp.h"
 #include "platform/Literals.h"
 #include "platform/PictureCodec.h"
 #include "platform/Text.h"
@@ -89,9 +88,6 @@ auto eitherForm(QStringView text, Parser docomo, Parser vodafone)
 
 std::optional<ZivoriSpecificClass> CheckZivoriSpecific(const QByteArray& data)
 {
-    // The program makes the emoji tables once its first window is on the screen; a set that is complete before then,
-    // such as one from the command line, makes them here.
-    QRCodeModule::InitForQrcode();
     const QString text = ZivoriQRCodeUtilities::QrSJisToUTF8(data, false);
     const ZivoriSpecificClass found{
         .kv = CheckVodafoneSpecific(data),

@@ -4,7 +4,6 @@
 #include "engine/QRCodeModule.h"
 #include "helpers/SetUp.h"
 #include "mail/NetPref.h"
-#include "mobile/StartUp.h"
 #include "platform/UtilityPlugin.h"
 #include "reader/shell/FileTypes.h"
 #include "reader/shell/GlobalModule.h"
@@ -25,6 +24,12 @@ App::App(std::unique_ptr<ScreenCapture> screen)
     commands().add("AppleAbout", {.run = [] { (new Window2(QApplication::activeWindow()))->show(); }});
 }
 
+App::~App()
+{
+    // The windows use the commands and the screen of this object.
+    qDeleteAll(QList(GlobalModule::gDecodeWindows().windows()));
+}
+
 Result<> App::Event_Open()
 {
     if (Result<> loaded = platform::loadUtilityPlugin(); !loaded)
@@ -33,8 +38,7 @@ Result<> App::Event_Open()
     NivUtil::InitilizeNivUtil(u"SCMR"_s, u"Scanmoor"_s, kSettingsNumber, true, u".prf"_s);
     NetPrefModule::InitNet();
     GlobalModule::SetMyFolder();
-    // The engine starts here, once, and lives to the end of the run: the windows only decode with it. The emoji tables
-    // that the payloads need follow once the first window is on the screen.
+    // The engine starts here, once, and lives to the end of the run: the windows only decode with it.
     QRCodeModule::InitEngine();
     return {};
 }
@@ -58,15 +62,14 @@ void App::Event_Close()
 Window1* App::openWindow()
 {
     auto* window = new Window1(*this);
-    m_windows.add(window);
-    afterFirstPaint(window, QRCodeModule::InitForQrcode);
     window->show();
     return window;
 }
 
 Window1* App::frontWindow()
 {
-    return GlobalModule::gTw ? GlobalModule::gTw.data() : openWindow();
+    Window1* target = GlobalModule::gTw();
+    return target ? target : openWindow();
 }
 
 void App::FileOpen_Action()

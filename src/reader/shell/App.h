@@ -3,8 +3,6 @@
 #include "controls/Program.h"
 #include "reader/capture/ShotWin.h"
 
-#include <QObjectCleanupHandler>
-
 namespace reader {
 
 class Window1;
@@ -15,13 +13,14 @@ class App : public Program {
 
 public:
     explicit App(std::unique_ptr<ScreenCapture> screen = ScreenCapture::forThisDesktop());
+    ~App() override;
 
     Result<> Event_Open() override;
     void Event_NewDocument() override;
     void Event_OpenDocument(const QString& path) override;
     void Event_Close() override;
 
-    /// A new decode window, already shown. It lives until it is closed, and no longer than the program.
+    /// A new decode window, already shown. It lives until it is closed, and no longer than this object.
     Window1* openWindow();
 
     ShotWin& shotWin() { return m_shotWin; }
@@ -32,7 +31,6 @@ private:
     void FileFolder_Action();
 
     ShotWin m_shotWin;
-    QObjectCleanupHandler m_windows;
 };
 
 } // namespace reader

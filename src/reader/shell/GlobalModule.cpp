@@ -4,6 +4,12 @@
 
 namespace reader::GlobalModule {
 
+WindowList<Window1>& gDecodeWindows()
+{
+    static WindowList<Window1> windows;
+    return windows;
+}
+
 void SetMyFolder()
 {
     const QDir folder = NivUtil::gNivAppPreferFolder();

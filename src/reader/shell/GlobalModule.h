@@ -1,8 +1,7 @@
 #pragma once
 
+#include "controls/WindowList.h"
 #include "reader/shell/PreferClass.h"
-
-#include <QPointer>
 
 namespace reader {
 
@@ -12,8 +11,14 @@ namespace GlobalModule {
 
 inline PreferClass gPref;
 
-/// The decode window that was activated last; null once any decode window has closed since.
-inline QPointer<Window1> gTw;
+/// The open decode windows, in the order of opening. Its target is the one that was activated last.
+WindowList<Window1>& gDecodeWindows();
+
+/// The decode window that was activated last; null once that has closed.
+inline Window1* gTw()
+{
+    return gDecodeWindows().target();
+}
 
 inline QString gLaunchVCardFolder;
 

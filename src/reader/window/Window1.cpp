@@ -48,6 +48,7 @@ Window1::Window1(App& app)
     addCommands();
     SetZivoriSpecific({});
     Toolbar->offerSave(false);
+    GlobalModule::gDecodeWindows().add(this);
 
     PreviewTimer->setObjectName(u"PreviewTimer"_s);
     PreviewTimer->setSingleShot(true);
@@ -68,7 +69,7 @@ void Window1::buildForm()
 
 void Window1::connectControls()
 {
-    connect(this, &Window::activated, this, [this] { GlobalModule::gTw = this; });
+    connect(this, &Window::activated, this, [this] { GlobalModule::gDecodeWindows().setTarget(this); });
     controls::acceptDrops(this, controls::Droppable::Files | controls::Droppable::Picture,
                           [this](const controls::Dropped& dropped) { Event_DropObject(dropped); });
 
@@ -108,11 +109,6 @@ void Window1::addCommands()
     commands().add("ExportVodafoneExport", {[this] { DoExportVodafone(); }, offered(ResultPage::VodafoneData)});
     // A picture goes before the text that the same copy may have put beside it.
     commands().add("EditPaste", {.run = paste, .enabled = clipboardHasPicture, .beforeFocus = true});
-}
-
-void Window1::closeEvent(QCloseEvent*)
-{
-    GlobalModule::gTw.clear();
 }
 
 /// The pictures of one source: a file, the files of a folder, or what is dropped at once. They go to one window until

@@ -40,9 +40,6 @@ public:
     /// Decodes the picture on the clipboard, or says why it cannot; the window keeps the file that it has.
     void pastePicture();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildForm();
     void connectControls();

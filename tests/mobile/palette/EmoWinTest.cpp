@@ -70,7 +70,6 @@ class Palette : public testing::Test {
 protected:
     void SetUp() override
     {
-        ZivoriQRCodeUtilities::SetEmojiData();
         test::activate(&m_document);
         open();
     }
@@ -139,7 +138,9 @@ TEST_F(Palette, TheEmojiUnderThePointerIsDescribedAndDragged)
 
 TEST_F(Palette, AVodafoneEmojiIsFoundByItsWholeNumber)
 {
-    ZivoriQRCodeUtilities::gVfi = {u"191\tE20B\t$F+\tlater\r\n92\tE102\t$E\"\tpost\r\n93\tE103\t$E#\tmail"_s, {}};
+    ZivoriQRCodeUtilities::EmojiTables tables = ZivoriQRCodeUtilities::emojiTables();
+    tables.vodafonePages = {u"191\tE20B\t$F+\tlater\r\n92\tE102\t$E\"\tpost\r\n93\tE103\t$E#\tmail"_s, {}};
+    ZivoriQRCodeUtilities::replaceEmojiTables(tables);
     open();
     QWidget* grid = turnTo(kVodafone, 0);
     send(grid, QEvent::MouseMove, cell(11, 5));
