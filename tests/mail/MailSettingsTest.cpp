@@ -186,7 +186,8 @@ TEST(MailSettings, ALockFileThatNoRunningProgramHoldsIsNotWaitedFor)
     test::putFile(gNetPrefFile(), kFile);
     QFile left(gNetPrefFile() + u".lock"_s);
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFile::FileModificationTime));
+    // As a program leaves it that dies a few seconds after it has taken the lock.
+    ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFile::FileModificationTime));
     left.close();
 
     gNetPref().Update([](MailSettings& settings) { settings.mCurrentAccount = u"new@example.com"_s; });
