@@ -146,11 +146,11 @@ void NetPrefClass::Update(const Change& change)
 
 void NetPrefClass::WritePending(const QString& file, std::chrono::milliseconds patience)
 {
-    if (m_retry)
-        m_retry->stop();
     if (m_pending.isEmpty())
         return;
     Result<> written = writeUnderLock(file, patience);
+    if (m_retry)
+        m_retry->stop();
     if (written && !m_pending.isEmpty())
         written = Failure{u"ほかのプログラムがこのファイルを使っているため、書き込めません。"_s};
     NivUtil::reportAutomaticWrite(file, written);

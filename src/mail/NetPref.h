@@ -41,7 +41,8 @@ public:
     void Update(const QString& file, const Change& change);
     void Update(const Change& change);
 
-    /// Writes the changes that wait, if any, waiting up to `patience` for the lock; a failure is told, once a run.
+    /// Writes the changes that wait, if any, waiting up to `patience` for the lock, and then tries no more. A failure
+    /// is told, once a run.
     void WritePending(const QString& file, std::chrono::milliseconds patience);
 
     /// Fills the empty password fields from the keyring, as far as there is one. Whenever a password has come in,

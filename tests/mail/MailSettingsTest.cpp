@@ -181,6 +181,28 @@ TEST(MailSettings, AChangeWhileAnotherProgramHoldsTheLockWaitsForItWithoutAWord)
     EXPECT_THAT(told, IsEmpty());
 }
 
+TEST(MailSettings, AChangeThatStillWaitsAtQuitIsWrittenThenOrTold)
+{
+    QStringList told;
+    NivUtil::setAutomaticWriteReporter([&](const QString&, const QString& reason) { told << reason; });
+    test::putFile(gNetPrefFile(), kFile);
+    QProcess other;
+    other.start(u"flock"_s, {gNetPrefFile() + u".lock"_s, u"-c"_s, u"echo held; read line"_s});
+    ASSERT_TRUE(test::waitUntil([&] { return other.canReadLine(); }));
+    gNetPref().Update([](MailSettings& settings) { settings.mCurrentAccount = u"new@example.com"_s; });
+
+    NetPrefModule::FinishNet();
+    EXPECT_THAT(told, ElementsAre(u"ほかのプログラムがこのファイルを使っているため、書き込めません。"_s));
+    EXPECT_EQ(test::contentOf(gNetPrefFile()), kFile);
+
+    other.write("free\n");
+    ASSERT_TRUE(other.waitForFinished());
+    NetPrefModule::FinishNet();
+    NetPrefClass stored;
+    stored.Read();
+    EXPECT_EQ(stored.mCurrentAccount, u"new@example.com"_s);
+}
+
 TEST(MailSettings, ALockFileThatNoRunningProgramHoldsIsNotWaitedFor)
 {
     test::putFile(gNetPrefFile(), kFile);
