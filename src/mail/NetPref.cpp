@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLockFile>
 #include <QPointer>
+#include <QStorageInfo>
 #include <QUrl>
 
 namespace {
@@ -53,6 +54,16 @@ constexpr std::chrono::milliseconds kLockPatienceAtQuit = 3s;
 /// A lock file older than this is taken for one that its program left behind, and removed if no running program
 /// holds it: the lock of a running program is never removed, whatever its age.
 constexpr std::chrono::milliseconds kStaleLockAge = 100ms;
+
+/// Why a lock file cannot be made. QLockFile loses the system's error when the disk is full.
+QString lockRefusal(const QString& path)
+{
+    if (QString refusal = platform::refusedWriteReason(path); !refusal.isEmpty())
+        return refusal;
+    if (const QStorageInfo disk(QFileInfo(path).path()); disk.isValid() && disk.bytesAvailable() == 0)
+        return u"ディスクの空き容量が足りません。"_s;
+    return u"ロックファイルを作れません。"_s;
+}
 
 QDir settingsFolder()
 {
@@ -166,8 +177,7 @@ Result<> NetPrefClass::writeUnderLock(const QString& file, std::chrono::millisec
             retryLater(file);
             return {};
         }
-        const QString reason = platform::refusedWriteReason(lock.fileName());
-        return Failure{reason.isEmpty() ? u"ロックファイルを作れません。"_s : reason};
+        return Failure{lockRefusal(lock.fileName())};
     }
     Read(file);
     Result<> stored = store(file);

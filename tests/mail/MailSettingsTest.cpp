@@ -218,18 +218,22 @@ TEST(MailSettings, ALockFileThatNoRunningProgramHoldsIsNotWaitedFor)
     EXPECT_EQ(stored.mCurrentAccount, u"new@example.com"_s);
 }
 
-TEST(MailSettings, OnAReadOnlyDiskTheLockIsToldAsTheDisksFault)
+TEST(MailSettings, ALockThatCannotBeMadeIsToldAsTheDisksFault)
 {
-    QStringList told;
-    NivUtil::setAutomaticWriteReporter([&](const QString&, const QString& reason) { told << reason; });
     test::putFile(gNetPrefFile(), kFile);
-    const test::OwnDisk disk(QFileInfo(gNetPrefFile()).path(), test::OwnDisk::State::ReadOnly);
-    if (!disk.mounted())
-        GTEST_SKIP() << "no disk of its own";
-
-    gNetPref().Update([](MailSettings& settings) { settings.mCurrentAccount = u"new@example.com"_s; });
-    EXPECT_EQ(gNetPref().mCurrentAccount, u"new@example.com"_s);
-    EXPECT_THAT(told, ElementsAre(u"読み出し専用のディスクには書き込めません。"_s));
+    const std::pair<test::OwnDisk::State, QString> disks[] = {
+        {test::OwnDisk::State::ReadOnly, u"読み出し専用のディスクには書き込めません。"_s},
+        {test::OwnDisk::State::Full, u"ディスクの空き容量が足りません。"_s},
+    };
+    for (const auto& [state, reason] : disks) {
+        const test::OwnDisk disk(QFileInfo(gNetPrefFile()).path(), state);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no disk of its own";
+        const Result<> saved =
+            gNetPref().Save(gNetPrefFile(), [](MailSettings& settings) { settings.mCurrentAccount = u"new"_s; });
+        EXPECT_EQ(saved.reason(), reason);
+        EXPECT_EQ(gNetPref().mCurrentAccount, u"new"_s);
+    }
 }
 
 TEST(MailSettings, LoginsStayWithTheirServersWhateverCountsAFileHolds)
