@@ -1,5 +1,7 @@
 #include "helpers/AutomaticWrites.h"
 
+#include "platform/Files.h"
+
 namespace NivUtil {
 
 namespace {
@@ -22,14 +24,20 @@ void setAutomaticWriteReporter(AutomaticWriteReporter reporter)
     reporting().reporter = std::move(reporter);
 }
 
-const Result<>& reportAutomaticWrite(const QString& path, const Result<>& written)
+bool writeAutomatically(const QString& path, QByteArrayView bytes)
+{
+    const Result<> written = platform::writeFile(path, bytes);
+    reportAutomaticWrite(path, written);
+    return bool(written);
+}
+
+void reportAutomaticWrite(const QString& path, const Result<>& written)
 {
     Reporting& state = reporting();
     if (!written && !state.told && state.reporter) {
         state.told = true;
         state.reporter(path, written.reason());
     }
-    return written;
 }
 
 } // namespace NivUtil

@@ -15,7 +15,10 @@ namespace NivUtil {
 using AutomaticWriteReporter = std::function<void(const QString& path, const QString& reason)>;
 void setAutomaticWriteReporter(AutomaticWriteReporter reporter);
 
-/// Hands the first failure of the run to the reporter, and drops the rest. Returns `written` unchanged.
-const Result<>& reportAutomaticWrite(const QString& path, const Result<>& written);
+/// Replaces `path` by `bytes` in one step. False if it failed, which has then been reported.
+bool writeAutomatically(const QString& path, QByteArrayView bytes);
+
+/// For a write that has been made otherwise: hands the first failure of the run to the reporter, and drops the rest.
+void reportAutomaticWrite(const QString& path, const Result<>& written);
 
 } // namespace NivUtil

@@ -76,7 +76,7 @@ void AddManWindow::PushButton4_Action()
                 deleted[qToUnderlying(kind)].append({index, shown[index]});
         }
     }
-    gNetPref().Update([&](MailSettings& settings) {
+    gNetPref().Update([deleted](MailSettings& settings) {
         for (const AddressKind kind : kAddressKinds) {
             for (const auto& [index, address] : deleted[qToUnderlying(kind)]) {
                 const QStringList& list = settings.history(kind);

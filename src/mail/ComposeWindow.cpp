@@ -110,15 +110,18 @@ void ComposeWindow::SendMailBB_Action()
 {
     if (!isComplete())
         return;
-    NetPrefModule::gNetPref().Update([this](MailSettings& settings) { storeFields(settings); });
+    NetPrefModule::gNetPref().Update(fieldsChange());
     send();
 }
 
-void ComposeWindow::storeFields(MailSettings& settings) const
+std::function<void(MailSettings&)> ComposeWindow::fieldsChange() const
 {
-    settings.mCurrentToAddress = field(AddressKind::Recipient)->text();
-    settings.mCurrentAccount = field(AddressKind::Sender)->text();
-    settings.setCurrentServer(field(AddressKind::Server)->text());
+    return [recipient = field(AddressKind::Recipient)->text(), sender = field(AddressKind::Sender)->text(),
+            server = field(AddressKind::Server)->text()](MailSettings& settings) {
+        settings.mCurrentToAddress = recipient;
+        settings.mCurrentAccount = sender;
+        settings.setCurrentServer(server);
+    };
 }
 
 void ComposeWindow::CancelBB_Action()

@@ -33,8 +33,9 @@ protected:
     virtual bool isComplete() const;
     void updateSendButton();
 
-    /// Makes the fields the current values of the settings.
-    virtual void storeFields(MailSettings& settings) const;
+    /// The change that makes the fields, as they are now, the current values of the settings. It holds no window, since
+    /// it may be applied again after this one has gone.
+    virtual std::function<void(MailSettings&)> fieldsChange() const;
     /// The user has pressed Send, and the fields are now the current values of the mail settings, also in its file.
     virtual void send() = 0;
 

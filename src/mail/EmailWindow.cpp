@@ -85,11 +85,14 @@ void EmailWindow::QrSmtp_MailSent()
     QTimer::singleShot(kCloseDelay, this, &EmailWindow::accept);
 }
 
-/// The window grows to hold a text of several lines.
+/// The window grows to hold a text of several lines, and keeps its middle over the window that it serves.
 void EmailWindow::showStatus(const QString& text)
 {
     StatusST->setText(text);
     const int extraHeight = StatusST->heightForWidth(kStatusPlace.width) - StatusST->fontMetrics().height();
+    const int growth = kSize.height() + std::max(0, extraHeight) - height();
     setFixedSize(kSize + QSize(0, std::max(0, extraHeight)));
     content()->resize(size());
+    if (isVisible() && growth != 0)
+        move(pos() - QPoint(0, growth / 2));
 }

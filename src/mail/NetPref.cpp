@@ -4,9 +4,12 @@
 #include "helpers/SetUp.h"
 #include "helpers/SettingsFile.h"
 #include "mail/MailSettingsFormat.h"
+#include "platform/Files.h"
 
+#include <QCoreApplication>
 #include <QLockFile>
 #include <QPointer>
+#include <QStorageInfo>
 #include <QUrl>
 
 namespace {
@@ -39,8 +42,28 @@ QList<PasswordField> passwordFields(MailSettings& settings)
     return fields;
 }
 
-/// Long enough for the other program's read and write, short enough not to seem to hang.
-constexpr int kLockPatienceMilliseconds = 3000;
+using namespace std::chrono_literals;
+
+/// The other program holds the lock only for a read and a write, so a change mostly waits no longer than this; the
+/// window that made it is frozen meanwhile, so a change that has to wait longer is written later.
+constexpr std::chrono::milliseconds kLockPatience = 150ms;
+/// How often a change that waits tries the lock again.
+constexpr std::chrono::milliseconds kRetryInterval = 1s;
+/// At quit no window waits any more, and the other program is given the time of a slow read and write.
+constexpr std::chrono::milliseconds kLockPatienceAtQuit = 3s;
+/// A lock file older than this is taken for one that its program left behind, and removed if no running program
+/// holds it: the lock of a running program is never removed, whatever its age.
+constexpr std::chrono::milliseconds kStaleLockAge = 100ms;
+
+/// Why a lock file cannot be made. QLockFile loses the system's error when the disk is full.
+QString lockRefusal(const QString& path)
+{
+    if (QString refusal = platform::refusedWriteReason(path); !refusal.isEmpty())
+        return refusal;
+    if (const QStorageInfo disk(QFileInfo(path).path()); disk.isValid() && disk.bytesAvailable() == 0)
+        return u"ディスクの空き容量が足りません。"_s;
+    return u"ロックファイルを作れません。"_s;
+}
 
 QDir settingsFolder()
 {
@@ -60,6 +83,8 @@ void NetPrefClass::Read(const QString& file)
     if (!stored)
         return;
     MailSettings::operator=(*std::move(stored));
+    for (const Change& change : std::as_const(m_pending))
+        change(*this);
 
     QMap<QString, QString> found;
     for (const PasswordField& field : passwordFields(*this)) {
@@ -80,6 +105,11 @@ void NetPrefClass::Read()
 
 void NetPrefClass::Write(const QString& file)
 {
+    NivUtil::reportAutomaticWrite(file, store(file));
+}
+
+Result<> NetPrefClass::store(const QString& file)
+{
     addCurrentValuesToHistory();
 
     // A password whose server or user has left the settings goes, too.
@@ -94,9 +124,8 @@ void NetPrefClass::Write(const QString& file)
     m_passwords.set(passwords);
 
     mVersion = mail::kSettingsVersion;
-    const Result<> written = NivUtil::NivReadWriteBinary(
-        file, mVersion, [this](ByteWriter& stream) { mail::writeSettingsFields(stream, *this); });
-    NivUtil::reportAutomaticWrite(file, written);
+    return NivUtil::NivReadWriteBinary(file, mVersion,
+                                       [this](ByteWriter& stream) { mail::writeSettingsFields(stream, *this); });
 }
 
 void NetPrefClass::Write()
@@ -109,23 +138,67 @@ void NetPrefClass::Refresh()
     Read();
 }
 
-void NetPrefClass::Update(const QString& file, const std::function<void(MailSettings&)>& change)
+Result<> NetPrefClass::Save(const QString& file, const Change& change)
 {
-    QLockFile lock(file + u".lock"_s);
-    if (!lock.tryLock(kLockPatienceMilliseconds)) {
-        change(*this);
-        NivUtil::reportAutomaticWrite(file,
-                                      Failure{u"ほかのプログラムがこのファイルを使っているため、書き込めません。"_s});
-        return;
-    }
-    Read(file);
     change(*this);
-    Write(file);
+    m_pending.append(change);
+    return writeUnderLock(file, kLockPatience);
 }
 
-void NetPrefClass::Update(const std::function<void(MailSettings&)>& change)
+void NetPrefClass::Update(const QString& file, const Change& change)
+{
+    NivUtil::reportAutomaticWrite(file, Save(file, change));
+}
+
+void NetPrefClass::Update(const Change& change)
 {
     Update(NetPrefModule::gNetPrefFile(), change);
+}
+
+void NetPrefClass::WritePending(const QString& file, std::chrono::milliseconds patience)
+{
+    if (m_pending.isEmpty())
+        return;
+    Result<> written = writeUnderLock(file, patience);
+    if (m_retry)
+        m_retry->stop();
+    if (written && !m_pending.isEmpty())
+        written = Failure{u"ほかのプログラムがこのファイルを使っているため、書き込めません。"_s};
+    NivUtil::reportAutomaticWrite(file, written);
+}
+
+/// Success also while the other program holds the lock, since the changes then wait for it.
+Result<> NetPrefClass::writeUnderLock(const QString& file, std::chrono::milliseconds patience)
+{
+    QLockFile lock(file + u".lock"_s);
+    lock.setStaleLockTime(kStaleLockAge);
+    if (!lock.tryLock(patience)) {
+        if (lock.error() == QLockFile::LockFailedError) {
+            retryLater(file);
+            return {};
+        }
+        return Failure{lockRefusal(lock.fileName())};
+    }
+    Read(file);
+    Result<> stored = store(file);
+    if (stored)
+        m_pending.clear();
+    return stored;
+}
+
+void NetPrefClass::retryLater(const QString& file)
+{
+    if (!QCoreApplication::instance())
+        return;
+    if (!m_retry) {
+        m_retry = std::make_unique<QTimer>();
+        m_retry->setSingleShot(true);
+        m_retry->setInterval(kRetryInterval);
+    }
+    m_retry->disconnect();
+    QObject::connect(m_retry.get(), &QTimer::timeout,
+                     [this, file] { NivUtil::reportAutomaticWrite(file, writeUnderLock(file, kLockPatience)); });
+    m_retry->start();
 }
 
 void NetPrefClass::fetchPasswords(QObject* context, const std::function<void()>& arrived)
@@ -164,6 +237,11 @@ void InitNet()
         gNetPref().Read(olderFile);
         gNetPref().Write();
     }
+}
+
+void FinishNet()
+{
+    gNetPref().WritePending(gNetPrefFile(), kLockPatienceAtQuit);
 }
 
 NetPrefClass& gNetPref()

@@ -25,7 +25,8 @@ Result<CurlLibrary> loadCurl()
                           && resolve(library, "curl_easy_setopt", curl.easySetOption)
                           && resolve(library, "curl_easy_perform", curl.easyPerform)
                           && resolve(library, "curl_easy_cleanup", curl.easyCleanup)
-                          && resolve(library, "curl_easy_strerror", curl.easyErrorText);
+                          && resolve(library, "curl_easy_strerror", curl.easyErrorText)
+                          && resolve(library, "curl_easy_getinfo", curl.easyGetInfo);
     if (!complete || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
         return Failure{u"メールの送信に必要な libcurl を読み込めません"_s};
     return curl;

@@ -15,4 +15,5 @@ struct CurlLibrary {
     decltype(&curl_easy_perform) easyPerform;
     decltype(&curl_easy_cleanup) easyCleanup;
     decltype(&curl_easy_strerror) easyErrorText;
+    decltype(&curl_easy_getinfo) easyGetInfo;
 };

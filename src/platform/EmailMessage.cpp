@@ -40,17 +40,46 @@ bool isPlain(const QString& text)
                           [](QChar character) { return character >= u' ' && character <= u'~'; });
 }
 
-/// Each word holds whole characters and ends in the ASCII state, as RFC 1468 asks.
+/// One encoded word: in ISO-2022-JP, which Japanese phones read, where that carries the text, else in UTF-8.
+struct EncodedWord {
+    explicit EncodedWord(QStringView text)
+        : iso2022Jp(platform::toIso2022JpWhole(text))
+        , bytes(iso2022Jp ? *iso2022Jp : text.toUtf8())
+    {}
+
+    QByteArray word() const { return (iso2022Jp ? "=?ISO-2022-JP?B?"_ba : "=?UTF-8?B?"_ba) + bytes.toBase64() + "?="; }
+
+    std::optional<QByteArray> iso2022Jp;
+    QByteArray bytes;
+};
+
+qsizetype characterSize(QStringView text)
+{
+    return text.size() > 1 && text.front().isHighSurrogate() ? 2 : 1;
+}
+
+/// Each word holds whole characters of one encoding, and one in ISO-2022-JP ends in the ASCII state, as RFC 1468 asks.
 QByteArray encodedWords(const QString& text)
 {
     // Widening joins a half-width katakana with its voicing mark, so it has to come before the text is cut.
-    const QString wide = platform::decodeText(platform::toIso2022Jp(text), platform::TextEncoding::Iso2022Jp);
+    const QString wide = platform::withWideKatakana(text);
     QByteArrayList words;
     for (QStringView rest = wide; !rest.isEmpty();) {
-        qsizetype count = std::min(rest.size(), kBytesInEncodedWord);
-        while (platform::toIso2022Jp(rest.first(count)).size() > kBytesInEncodedWord)
-            --count;
-        words << "=?ISO-2022-JP?B?" + platform::toIso2022Jp(rest.first(count)).toBase64() + "?=";
+        const bool inIso2022Jp = bool(EncodedWord(rest.first(characterSize(rest))).iso2022Jp);
+        qsizetype count = characterSize(rest);
+        while (count < rest.size()) {
+            const qsizetype next = count + characterSize(rest.sliced(count));
+            const EncodedWord longer(rest.first(next));
+            // Both carry ASCII, and a word of UTF-8 keeps it rather than leave the next word to a reader that may
+            // show the blank between the two.
+            const QStringView character = rest.sliced(count, next - count);
+            const bool same = inIso2022Jp ? bool(EncodedWord(character).iso2022Jp)
+                                          : !EncodedWord(character).iso2022Jp || character.front().unicode() < 0x80;
+            if (!same || longer.bytes.size() > kBytesInEncodedWord)
+                break;
+            count = next;
+        }
+        words << EncodedWord(rest.first(count)).word();
         rest = rest.sliced(count);
     }
     return words.join(kFold);
@@ -85,15 +114,23 @@ std::optional<Mailbox> parseMailbox(const QString& text)
 }
 
 /// The addresses of a list such as "a@example.com, Name <b@example.com>"; a comma in quotes or brackets divides
-/// nothing. Nothing if any of them is malformed, or if there is none.
+/// nothing, and in quotes a backslash takes the next character as it is (RFC 5322, 3.2.4). Nothing if any of them is
+/// malformed, or if there is none.
 std::optional<QList<Mailbox>> parseMailboxList(const QString& text)
 {
     QStringList pieces{QString()};
     bool quoted = false;
+    bool escaped = false;
     int brackets = 0;
     for (const QChar character : text) {
-        quoted ^= character == u'"';
-        brackets += quoted ? 0 : int(character == u'<') - int(character == u'>');
+        if (escaped)
+            escaped = false;
+        else if (quoted && character == u'\\')
+            escaped = true;
+        else if (character == u'"')
+            quoted = !quoted;
+        else if (!quoted)
+            brackets += int(character == u'<') - int(character == u'>');
         if (character == u',' && !quoted && brackets == 0)
             pieces.append(QString());
         else

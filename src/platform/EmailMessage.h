@@ -25,7 +25,7 @@ struct EmailHeader {
 struct EmailMessage {
     QString sender;             ///< "a@example.com" or "Name <a@example.com>".
     QString recipient;          ///< One such address, or several divided by commas.
-    QString subject;            ///< Travels in ISO-2022-JP.
+    QString subject;            ///< Travels in ISO-2022-JP, as far as that carries it, else in UTF-8.
     QByteArray body;            ///< In the character set that the header "Content-Type" names.
     QList<EmailHeader> headers; ///< "Content-Type" describes the body, also where there is an attachment.
     std::optional<EmailAttachment> attachment;

@@ -72,17 +72,22 @@ constexpr char kUnknown = '?';
 
 /// `text` in `charset`. A character that it lacks may be code page 932's twin of one that it has, as U+FF5E is the
 /// wave dash's; a trip through Shift_JIS finds that one.
-QByteArray encodeWith(Charset& charset, QStringView text)
+QByteArray encodeWith(Charset& charset, QStringView text, bool* lossy = nullptr)
 {
     if (std::optional<QByteArray> bytes = charset.encode(text.toUtf8()))
         return *std::move(bytes);
+    if (lossy)
+        *lossy = false;
     QByteArray known;
     for (const char32_t code : text.toUcs4()) {
         const QString character = QString::fromUcs4(&code, 1);
         if (const QByteArray same = character.toUtf8(); charset.encode(same))
             known += same;
-        else if (const QByteArray twin = fromShiftJis(toShiftJis(character)).toUtf8(); charset.encode(twin))
+        else if (const QByteArray twin = fromShiftJis(toShiftJis(character)).toUtf8();
+                 twin != QByteArrayView(&kUnknown, 1) && charset.encode(twin))
             known += twin;
+        else if (lossy)
+            *lossy = true;
         else
             known += kUnknown;
     }
@@ -94,23 +99,6 @@ QString decodeWith(Charset& charset, QByteArrayView bytes)
 {
     const std::optional<QByteArray> utf8 = charset.decode(bytes);
     return utf8 ? QString::fromUtf8(*utf8) : QString(bytes.size(), QLatin1Char(kUnknown));
-}
-
-QString withWideKatakana(const QString& text)
-{
-    static const QRegularExpression halfWidthRun(u"[\uFF61-\uFF9F]+"_s);
-    QString widened;
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch& run : halfWidthRun.globalMatch(text)) {
-        widened += QStringView(text).sliced(done, run.capturedStart() - done);
-        // A voicing mark that joins no letter is left as a combining mark, which JIS X 0208 lacks.
-        widened += run.captured()
-                       .normalized(QString::NormalizationForm_KC)
-                       .replace(u'\u3099', u'゛')
-                       .replace(u'\u309A', u'゜');
-        done = run.capturedEnd();
-    }
-    return widened + text.sliced(done);
 }
 
 bool isAscii(uchar byte)
@@ -169,6 +157,23 @@ bool looksLikeJapaneseProse(const QString& text)
 
 } // namespace
 
+QString withWideKatakana(const QString& text)
+{
+    static const QRegularExpression halfWidthRun(u"[\uFF61-\uFF9F]+"_s);
+    QString widened;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& run : halfWidthRun.globalMatch(text)) {
+        widened += QStringView(text).sliced(done, run.capturedStart() - done);
+        // A voicing mark that joins no letter is left as a combining mark, which JIS X 0208 lacks.
+        widened += run.captured()
+                       .normalized(QString::NormalizationForm_KC)
+                       .replace(u'\u3099', u'゛')
+                       .replace(u'\u309A', u'゜');
+        done = run.capturedEnd();
+    }
+    return widened + text.sliced(done);
+}
+
 QByteArray toShiftJis(QStringView text)
 {
     Charsets& sets = charsets();
@@ -217,6 +222,13 @@ QByteArray withTildesForWaveDashes(QByteArrayView shiftJis)
 QByteArray toIso2022Jp(QStringView text)
 {
     return encodeWith(charsets().iso2022Jp, withWideKatakana(text.toString()));
+}
+
+std::optional<QByteArray> toIso2022JpWhole(QStringView text)
+{
+    bool lossy = false;
+    QByteArray bytes = encodeWith(charsets().iso2022Jp, withWideKatakana(text.toString()), &lossy);
+    return lossy ? std::nullopt : std::optional(std::move(bytes));
 }
 
 QByteArray encodeText(QStringView text, TextEncoding encoding)

@@ -22,8 +22,14 @@ qsizetype shiftJisCharacterSize(QByteArrayView bytes);
 /// A Shift_JIS text with "~" in place of every wave dash.
 QByteArray withTildesForWaveDashes(QByteArrayView shiftJis);
 
+/// Half-width katakana made full-width, a letter and its voicing mark joined into one where there is one.
+QString withWideKatakana(const QString& text);
+
 /// `text` in ISO-2022-JP, ending in the ASCII state. Half-width katakana, which that encoding lacks, are widened.
 QByteArray toIso2022Jp(QStringView text);
+
+/// The same, if the encoding carries every character of `text`; nothing if one would have to become "?".
+std::optional<QByteArray> toIso2022JpWhole(QStringView text);
 
 enum class TextEncoding { ShiftJis, EucJp, Iso2022Jp, Utf8 };
 

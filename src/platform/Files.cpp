@@ -63,6 +63,35 @@ Result<QByteArray> readAtMost(QFile& file, qint64 largest)
     return Failure{kTooLarge.toString()};
 }
 
+QString wordsFor(int error)
+{
+    const auto cause = std::ranges::find(kCauses, error, &Cause::error);
+    return cause == std::end(kCauses) ? qt_error_string(error) : cause->words.toString();
+}
+
+/// The system's answer to a request for writing at `path`, whether the file exists or not: 0 if it would be granted.
+int accessRefusal(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.exists() && ::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) != 0)
+        return errno;
+    // A file is replaced, or made, in the nearest folder that exists; any missing ones would be made there.
+    QString folder = file.absolutePath();
+    while (!QFileInfo(folder).isDir() && !QDir(folder).isRoot())
+        folder = QFileInfo(folder).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return errno;
+    return 0;
+}
+
+/// What stopped `file`. Qt's own words for a refused file, and a missing folder that could not have been made either,
+/// say less than the system does.
+Failure writeFailureOf(const QFileDevice& file, const QString& path)
+{
+    const QString refusal = refusedWriteReason(path);
+    return refusal.isEmpty() ? failureOf(file) : Failure{refusal};
+}
+
 /// A write that fills the disk is only short; it takes the next one to learn why.
 bool writeAll(QIODevice& device, QByteArrayView bytes)
 {
@@ -115,8 +144,14 @@ Result<> writeFile(const QString& path, QByteArrayView bytes)
     // Unbuffered, because QSaveFile commits even when its last flush fails.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes) || !file.commit())
-        return failureOf(file);
+        return writeFailureOf(file, path);
     return syncFolderOf(path);
+}
+
+QString refusedWriteReason(const QString& path)
+{
+    const int refusal = accessRefusal(path);
+    return refusal == 0 ? QString() : wordsFor(refusal);
 }
 
 QString fileFailureReason(const QString& systemText)

@@ -17,6 +17,10 @@ Result<QByteArray> readFile(const QString& path, qint64 largest);
 /// Creates or replaces a file in one step: after a failure or a crash the earlier file is still whole.
 Result<> writeFile(const QString& path, QByteArrayView bytes);
 
+/// Why the system refuses to replace `path`, or to make it and the folders above it that are missing (a read-only disk,
+/// no permission), in the words of the program's messages; empty if nothing forbids it.
+QString refusedWriteReason(const QString& path);
+
 /// The system's text for why a file could not be read or written, in the words of the program's messages where the
 /// cause is a common one (no space, a read-only disk, no permission, nothing there, too large); else the text itself.
 QString fileFailureReason(const QString& systemText);

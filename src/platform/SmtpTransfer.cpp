@@ -5,9 +5,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QUrl>
 
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -18,45 +21,67 @@ constexpr int kOkCode = 250;
 constexpr int kFirstErrorCode = 400;
 constexpr qsizetype kMostReplyLines = 20;
 
-QString cannotEncrypt()
+/// `server` is the host's name as the user gave it.
+QString cannotEncrypt(const QString& server)
 {
-    return u"SMTPサーバーとの通信を暗号化できません"_s;
+    return u"SMTPサーバー「%1」との通信を暗号化できません"_s.arg(server);
 }
 
-/// `upgrading`: the session has asked for STARTTLS and is not known to be encrypted yet.
-QString reasonFor(CURLcode code, const CurlLibrary& curl, bool upgrading)
+/// Why the connection could not be made, from the system's error; empty where its words would say nothing more.
+QString connectionCause(long error)
 {
-    switch (code) {
+    switch (error) {
+    case ECONNREFUSED:
+        return u"（接続を拒否されました）"_s;
+    case ETIMEDOUT:
+        return u"（応答がありません）"_s;
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+        return u"（ネットワーク上に経路がありません）"_s;
+    default:
+        return {};
+    }
+}
+
+struct Failed {
+    CURLcode code;
+    long systemError; ///< errno of the last socket call, or 0.
+    bool upgrading;   ///< The session has asked for STARTTLS and is not known to be encrypted yet.
+};
+
+QString reasonFor(const Failed& failed, const CurlLibrary& curl, const QString& server)
+{
+    switch (failed.code) {
     case CURLE_COULDNT_RESOLVE_HOST:
-        return u"SMTPサーバーが見つかりません"_s;
+        return u"SMTPサーバー「%1」が見つかりません"_s.arg(server);
     case CURLE_URL_MALFORMAT:
         return u"SMTPサーバーの名前が正しくありません"_s;
     case CURLE_COULDNT_CONNECT:
-        return u"SMTPサーバーに接続できません"_s;
+        return u"SMTPサーバー「%1」に接続できません"_s.arg(server) + connectionCause(failed.systemError);
     case CURLE_OPERATION_TIMEDOUT:
-        return u"SMTPサーバーが応答しません"_s;
+        return u"SMTPサーバー「%1」が応答しません"_s.arg(server);
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
-        return u"SMTPサーバーとの接続が切れました"_s;
+        return u"SMTPサーバー「%1」との接続が切れました"_s.arg(server);
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
-        return u"SMTPサーバーの証明書を確認できません"_s;
+        return u"SMTPサーバー「%1」の証明書を確認できません"_s.arg(server);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_USE_SSL_FAILED:
     case CURLE_SSL_CIPHER:
     case CURLE_SSL_CERTPROBLEM:
-        return cannotEncrypt();
+        return cannotEncrypt(server);
     case CURLE_LOGIN_DENIED:
     case CURLE_AUTH_ERROR:
-        return u"SMTPサーバーにログインできません"_s;
+        return u"SMTPサーバー「%1」にログインできません"_s.arg(server);
     case CURLE_OUT_OF_MEMORY:
         return u"メモリが足りません"_s;
     case CURLE_WEIRD_SERVER_REPLY:
         // Also what libcurl says of plain text slipped in behind the go-ahead for STARTTLS.
-        return upgrading ? cannotEncrypt() : u"SMTPサーバーの応答が正しくありません"_s;
+        return failed.upgrading ? cannotEncrypt(server) : u"SMTPサーバー「%1」の応答が正しくありません"_s.arg(server);
     default:
-        return QString::fromUtf8(curl.easyErrorText(code));
+        return QString::fromUtf8(curl.easyErrorText(failed.code));
     }
 }
 
@@ -114,10 +139,19 @@ void SmtpTransfer::run()
     describeSession(*curl, handle.get());
     installCallbacks(*curl, handle.get());
 
-    if (const CURLcode code = curl->easyPerform(handle.get()); code == CURLE_OK)
+    const CURLcode code = curl->easyPerform(handle.get());
+    long systemError = 0;
+    curl->easyGetInfo(handle.get(), CURLINFO_OS_ERRNO, &systemError);
+    if (code == CURLE_OK)
         post(&SmtpTransfer::accepted);
     else
-        post(&SmtpTransfer::failed, m_refusal.isEmpty() ? reasonFor(code, *curl, upgrading()) : m_refusal);
+        post(&SmtpTransfer::failed,
+             m_refusal.isEmpty() ? reasonFor({code, systemError, upgrading()}, *curl, server()) : m_refusal);
+}
+
+QString SmtpTransfer::server() const
+{
+    return QUrl::fromEncoded(m_request.url).host();
 }
 
 void SmtpTransfer::describeSession(const CurlLibrary& curl, void* handle) const
@@ -184,13 +218,15 @@ bool SmtpTransfer::takeReplyLine(QByteArrayView line)
 
     const QString reply = std::exchange(m_replyLines, {}).join(u' ');
     if (code >= kFirstErrorCode) {
-        // The server's own words, unless it turns down STARTTLS; that is better told as what it means.
-        m_refusal = m_startTls == StartTls::Requested ? cannotEncrypt() : reply;
+        // The server's own words; a refused STARTTLS is told as what it means, with the words as its cause.
+        m_refusal = m_startTls == StartTls::Requested
+                        ? cannotEncrypt(server()) + u"（サーバーの応答: %1 %2）"_s.arg(code).arg(reply)
+                        : reply;
         // libcurl would look for another way to log in, be it in the clear.
         return !logsIn();
     }
     if (!followStartTls(code)) {
-        m_refusal = cannotEncrypt();
+        m_refusal = cannotEncrypt(server());
         return false;
     }
     if (code != kClosingCode)

@@ -49,6 +49,7 @@ private:
     bool takeReplyLine(QByteArrayView line);
     bool followStartTls(int code);
     bool upgrading() const;
+    QString server() const;
     qsizetype giveData(char* buffer, qsizetype room);
     bool adoptSocket(int socket);
     int closeSocket(int socket);

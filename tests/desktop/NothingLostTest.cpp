@@ -190,3 +190,33 @@ TEST_F(ReadOnlySettings, AChangedDocumentThatNoCopyCanKeepIsClosedOnlyOnceTheUse
     const QByteArray saved = folder.read(u"kept.qrc"_s);
     EXPECT_TRUE(saved.endsWith("\0\0\0\x09kept text")) << saved.toHex().toStdString();
 }
+
+TEST_F(ReadOnlySettings, TheFirstAutomaticWriteThatFailsIsToldWithoutStoppingTheWork)
+{
+    useBothPrograms();
+    ASSERT_TRUE(QFile::remove(settingsPath(u"QRGlyphwell/Preference002.prf"_s)));
+    lock(true);
+    QProcess& maker = person.start(kMaker, kMakerWindow);
+    EXPECT_EQ(person.windowsNamed(kMaker), 1) << "the notice of the preferences that could not be made";
+    person.bringToFront(kMaker);
+    person.saveScreenshot(u"notice"_s);
+    person.press(u"Return"_s);
+    person.await(kMakerWindow);
+    person.quit(maker);
+}
+
+TEST_F(ReadOnlySettings, TheReadersOwnSettingsThatCannotBeWrittenAtQuitAreToldAfterItsWindows)
+{
+    useBothPrograms();
+    const QString settings = settingsPath(u"Scanmoor/Scanmoor.prf"_s);
+    const QByteArray before = test::contentOf(settings);
+    QProcess& reader = person.start(kReader, kReaderWindow);
+    const QSize window = person.windowPlace().size();
+    lock(true);
+    person.press(u"ctrl+q"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return person.inFront(kReader) && person.windowPlace().size() != window; }));
+    person.saveScreenshot(u"notice-at-quit"_s);
+    // Nobody answers it: it goes by itself, so that it never holds up a log-out.
+    person.awaitEnd(reader);
+    EXPECT_EQ(test::contentOf(settings), before);
+}

@@ -62,6 +62,12 @@ bool Person::inFront(const QString& title)
     return xdotool(u"getwindowfocus getwindowname"_s).contains(pattern);
 }
 
+int Person::windowsNamed(const QString& title)
+{
+    const QString command = u"search --onlyvisible --name \"^%1$\""_s.arg(title);
+    return int(xdotool(command).split(u'\n', Qt::SkipEmptyParts).size());
+}
+
 bool Person::popupIsOpen()
 {
     // Popups are the only windows of a program that stay children of the root: the window manager takes the others

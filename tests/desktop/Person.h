@@ -46,6 +46,8 @@ public:
 
     /// Whether the front window has that title.
     bool inFront(const QString& title);
+    /// How many shown windows have that title.
+    int windowsNamed(const QString& title);
     /// Whether a menu, a list of completions or another popup is open.
     bool popupIsOpen();
     /// What the focused field holds, copied from it.

@@ -1,11 +1,13 @@
 #include "helpers/AutomaticWrites.h"
 #include "mail/NetPref.h"
+#include "support/Disks.h"
 #include "support/Keyring.h"
 #include "support/Scratch.h"
 #include "support/Test.h"
 #include "support/Ui.h"
 
-#include <QLockFile>
+#include <QDateTime>
+#include <QProcess>
 #include <QtEndian>
 
 using namespace testing;
@@ -154,18 +156,84 @@ TEST(MailSettings, AChangeKeepsWhatTheOtherProgramSavedSinceItsStart)
     EXPECT_THAT(stored.mSmtpAddress, ElementsAre(u"smtp.example.com"_s));
 }
 
-TEST(MailSettings, AChangeWhileTheOtherProgramHoldsTheFileStaysInMemoryAndIsTold)
+TEST(MailSettings, AChangeWhileAnotherProgramHoldsTheLockWaitsForItWithoutAWord)
 {
     QStringList told;
     NivUtil::setAutomaticWriteReporter([&](const QString& path, const QString&) { told << path; });
     test::putFile(gNetPrefFile(), kFile);
-    QLockFile other(gNetPrefFile() + u".lock"_s);
-    ASSERT_TRUE(other.lock());
+    QProcess other;
+    other.start(u"flock"_s, {gNetPrefFile() + u".lock"_s, u"-c"_s, u"echo held; read line"_s});
+    ASSERT_TRUE(test::waitUntil([&] { return other.canReadLine(); }));
 
     gNetPref().Update([](MailSettings& settings) { settings.mCurrentAccount = u"new@example.com"_s; });
-    EXPECT_EQ(gNetPref().mCurrentAccount, u"new@example.com"_s);
+    gNetPref().Refresh();
+    EXPECT_EQ(gNetPref().mCurrentAccount, u"new@example.com"_s) << "a window that reads the file again";
     EXPECT_EQ(test::contentOf(gNetPrefFile()), kFile);
-    EXPECT_THAT(told, ElementsAre(gNetPrefFile()));
+
+    other.write("free\n");
+    ASSERT_TRUE(other.waitForFinished());
+    const auto stored = [] {
+        NetPrefClass settings;
+        settings.Read();
+        return settings.mCurrentAccount;
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return stored() == u"new@example.com"_s; }));
+    EXPECT_THAT(told, IsEmpty());
+}
+
+TEST(MailSettings, AChangeThatStillWaitsAtQuitIsWrittenThenOrTold)
+{
+    QStringList told;
+    NivUtil::setAutomaticWriteReporter([&](const QString&, const QString& reason) { told << reason; });
+    test::putFile(gNetPrefFile(), kFile);
+    QProcess other;
+    other.start(u"flock"_s, {gNetPrefFile() + u".lock"_s, u"-c"_s, u"echo held; read line"_s});
+    ASSERT_TRUE(test::waitUntil([&] { return other.canReadLine(); }));
+    gNetPref().Update([](MailSettings& settings) { settings.mCurrentAccount = u"new@example.com"_s; });
+
+    NetPrefModule::FinishNet();
+    EXPECT_THAT(told, ElementsAre(u"ほかのプログラムがこのファイルを使っているため、書き込めません。"_s));
+    EXPECT_EQ(test::contentOf(gNetPrefFile()), kFile);
+
+    other.write("free\n");
+    ASSERT_TRUE(other.waitForFinished());
+    NetPrefModule::FinishNet();
+    NetPrefClass stored;
+    stored.Read();
+    EXPECT_EQ(stored.mCurrentAccount, u"new@example.com"_s);
+}
+
+TEST(MailSettings, ALockFileThatNoRunningProgramHoldsIsNotWaitedFor)
+{
+    test::putFile(gNetPrefFile(), kFile);
+    QFile left(gNetPrefFile() + u".lock"_s);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    // As a program leaves it that dies a few seconds after it has taken the lock.
+    ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFile::FileModificationTime));
+    left.close();
+
+    gNetPref().Update([](MailSettings& settings) { settings.mCurrentAccount = u"new@example.com"_s; });
+    NetPrefClass stored;
+    stored.Read();
+    EXPECT_EQ(stored.mCurrentAccount, u"new@example.com"_s);
+}
+
+TEST(MailSettings, ALockThatCannotBeMadeIsToldAsTheDisksFault)
+{
+    test::putFile(gNetPrefFile(), kFile);
+    const std::pair<test::OwnDisk::State, QString> disks[] = {
+        {test::OwnDisk::State::ReadOnly, u"読み出し専用のディスクには書き込めません。"_s},
+        {test::OwnDisk::State::Full, u"ディスクの空き容量が足りません。"_s},
+    };
+    for (const auto& [state, reason] : disks) {
+        const test::OwnDisk disk(QFileInfo(gNetPrefFile()).path(), state);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no disk of its own";
+        const Result<> saved =
+            gNetPref().Save(gNetPrefFile(), [](MailSettings& settings) { settings.mCurrentAccount = u"new"_s; });
+        EXPECT_EQ(saved.reason(), reason);
+        EXPECT_EQ(gNetPref().mCurrentAccount, u"new"_s);
+    }
 }
 
 TEST(MailSettings, LoginsStayWithTheirServersWhateverCountsAFileHolds)

@@ -45,6 +45,12 @@ struct Sending {
     SmtpClient client;
 };
 
+/// A reason that names the test's server.
+QString atServer(const QString& reason)
+{
+    return reason.arg(MailServer::host());
+}
+
 void expectWellFormed(const test::ReceivedMail& mail)
 {
     EXPECT_THAT(mail.defects, IsEmpty());
@@ -60,9 +66,10 @@ void expectWellFormed(const test::ReceivedMail& mail)
 TEST(SmtpClient, SubjectAndBodyArriveAsTheyWereWritten)
 {
     struct Case {
-        QString subject, body, arrivingSubject = subject, arrivingBody = body;
+        QString subject, body, arrivingSubject = subject, arrivingBody = body, charset = u"iso-2022-jp"_s;
     };
     const Case cases[] = {
+        {u"表題 😀 ① の案内"_s, u"本文 ① 😀\n"_s, u"表題 😀 ① の案内"_s, u"本文 ① 😀\n"_s, u"utf-8"_s},
         {u"QRコードのご案内"_s, u"こんにちは。\nsecond line\n"_s},
         {u"長い表題 and ASCII "_s.repeated(12).trimmed(), u"改行のない長い本文。"_s.repeated(200)},
         {u"=?UTF-8?B?QQ==?="_s, u".\n..\n.dot\nQUIT\n"_s},
@@ -78,7 +85,7 @@ TEST(SmtpClient, SubjectAndBodyArriveAsTheyWereWritten)
         const test::ReceivedMail mail = server.takeMail();
         EXPECT_EQ(mail.headers[u"Subject"_s], sample.arrivingSubject);
         EXPECT_EQ(mail.body, sample.arrivingBody);
-        EXPECT_EQ(mail.charset, u"iso-2022-jp"_s);
+        EXPECT_EQ(mail.charset, sample.charset);
         EXPECT_FALSE(mail.headers.contains(u"Bcc"_s));
         expectWellFormed(mail);
     }
@@ -87,25 +94,30 @@ TEST(SmtpClient, SubjectAndBodyArriveAsTheyWereWritten)
 TEST(SmtpClient, EachOfSeveralRecipientsGetsItsOwnCommandAndTheHeaderListsThemAll)
 {
     MailServer server;
-    const QString to = u"hanako@example.com, \"Yamada, Jiro\" <jiro@example.com>,saburo@example.com"_s;
+    const QString to =
+        u"hanako@example.com, \"Yamada, Jiro\" <jiro@example.com>,saburo@example.com, \"a\\\"b, c\" <q@example.com>"_s;
     ASSERT_EQ(Sending(messageTo(to, u"表題"_s)).outcome(), kSent);
 
     const test::ReceivedMail mail = server.takeMail();
-    EXPECT_THAT(mail.recipients, ElementsAre(u"hanako@example.com"_s, u"jiro@example.com"_s, u"saburo@example.com"_s));
-    EXPECT_EQ(mail.headers[u"To"_s], u"hanako@example.com, \"Yamada, Jiro\" <jiro@example.com>, saburo@example.com"_s);
+    EXPECT_THAT(mail.recipients, ElementsAre(u"hanako@example.com"_s, u"jiro@example.com"_s, u"saburo@example.com"_s,
+                                             u"q@example.com"_s));
+    EXPECT_EQ(mail.headers[u"To"_s], u"hanako@example.com, \"Yamada, Jiro\" <jiro@example.com>, saburo@example.com, "
+                                     u"\"a\\\"b, c\" <q@example.com>"_s);
     expectWellFormed(mail);
 }
 
 TEST(SmtpClient, ANameBeforeAnAddressStaysOutOfTheEnvelope)
 {
     MailServer server;
-    ASSERT_EQ(Sending(messageTo(u"山田花子 <hanako@example.com>"_s, u"表題"_s)).outcome(), kSent);
+    ASSERT_EQ(Sending(messageTo(u"山田花子 <hanako@example.com>, Ünïcödé <u@example.com>"_s, u"表題😀"_s)).outcome(),
+              kSent);
 
     const test::ReceivedMail mail = server.takeMail();
     EXPECT_EQ(mail.sender, u"taro@example.com"_s);
-    EXPECT_THAT(mail.recipients, ElementsAre(u"hanako@example.com"_s));
-    EXPECT_EQ(mail.headers[u"To"_s], u"山田花子 <hanako@example.com>"_s);
-    EXPECT_TRUE(mail.data.contains("Subject: =?ISO-2022-JP?B?GyRCST1CahsoQg==?=\r\n"));
+    EXPECT_THAT(mail.recipients, ElementsAre(u"hanako@example.com"_s, u"u@example.com"_s));
+    EXPECT_EQ(mail.headers[u"To"_s], u"山田花子 <hanako@example.com>, Ünïcödé <u@example.com>"_s);
+    // Japanese phones read ISO-2022-JP, so only what it cannot carry goes in UTF-8.
+    EXPECT_TRUE(mail.data.contains("Subject: =?ISO-2022-JP?B?GyRCST1CahsoQg==?=\r\n =?UTF-8?B?8J+YgA==?=\r\n"));
     EXPECT_THAT(mail.headers.keys(), IsSupersetOf({u"Date"_s, u"From"_s, u"Message-ID"_s}));
     expectWellFormed(mail);
 }
@@ -158,7 +170,8 @@ TEST(SmtpClient, EveryFailureIsTold)
     MailServer server;
     EXPECT_EQ(Sending(messageTo(u"unknown@example.com"_s)).outcome(), u"No such user Try another address"_s);
     EXPECT_EQ(Sending(messageTo(u"full@example.com"_s)).outcome(), u"Mailbox full"_s);
-    EXPECT_EQ(Sending(messageTo(u"hang-up@example.com"_s)).outcome(), u"SMTPサーバーとの接続が切れました"_s);
+    EXPECT_EQ(Sending(messageTo(u"hang-up@example.com"_s)).outcome(),
+              atServer(u"SMTPサーバー「%1」との接続が切れました"_s));
     EXPECT_THAT(Sending(messageTo(u"a@example.com"_s), {server.host(), u"taro"_s, u"wrong"_s}).outcome().toStdString(),
                 HasSubstr("credentials invalid"));
 
@@ -167,7 +180,8 @@ TEST(SmtpClient, EveryFailureIsTold)
     EXPECT_EQ(Sending(withLostFile).outcome(), u"添付ファイル「lost.png」を読み込めません"_s);
 
     server.stop();
-    EXPECT_EQ(Sending(messageTo(u"a@example.com"_s)).outcome(), u"SMTPサーバーに接続できません"_s);
+    EXPECT_EQ(Sending(messageTo(u"a@example.com"_s)).outcome(),
+              atServer(u"SMTPサーバー「%1」に接続できません（接続を拒否されました）"_s));
     EXPECT_THAT(server.mails, IsEmpty());
 }
 
@@ -176,7 +190,7 @@ TEST(SmtpClient, GivesUpOnASilentServer)
     const MailServer server;
     platform::smtpOptions().patience = std::chrono::seconds(1);
     for (const QString& recipient : {u"stall@example.com"_s, u"stall-after-data@example.com"_s})
-        EXPECT_EQ(Sending(messageTo(recipient)).outcome(), u"SMTPサーバーが応答しません"_s);
+        EXPECT_EQ(Sending(messageTo(recipient)).outcome(), atServer(u"SMTPサーバー「%1」が応答しません"_s));
 }
 
 TEST(SmtpClient, ClosingCutsTheConnectionWhileTheServerIsSilent)
@@ -207,11 +221,12 @@ TEST(SmtpClient, LogsInOverStartTlsWhereItIsOffered)
 TEST(SmtpClient, KeepsTheLoginBackWhenStartTlsFails)
 {
     const std::pair<MailServer::Security, QString> cases[] = {
-        {MailServer::Security::Untrusted, u"SMTPサーバーの証明書を確認できません"_s},
-        {MailServer::Security::WrongHost, u"SMTPサーバーの証明書を確認できません"_s},
-        {MailServer::Security::Refused, u"SMTPサーバーとの通信を暗号化できません"_s},
-        {MailServer::Security::Ignored, u"SMTPサーバーとの通信を暗号化できません"_s},
-        {MailServer::Security::Pipelined, u"SMTPサーバーとの通信を暗号化できません"_s},
+        {MailServer::Security::Untrusted, atServer(u"SMTPサーバー「%1」の証明書を確認できません"_s)},
+        {MailServer::Security::WrongHost, atServer(u"SMTPサーバー「%1」の証明書を確認できません"_s)},
+        {MailServer::Security::Refused,
+         atServer(u"SMTPサーバー「%1」との通信を暗号化できません（サーバーの応答: 454 TLS is out of order）"_s)},
+        {MailServer::Security::Ignored, atServer(u"SMTPサーバー「%1」との通信を暗号化できません"_s)},
+        {MailServer::Security::Pipelined, atServer(u"SMTPサーバー「%1」との通信を暗号化できません"_s)},
     };
     for (const auto& [security, reason] : cases) {
         MailServer server(security);

@@ -204,6 +204,18 @@ TEST(RecentCopies, TheOldestGoFirstAndThoseOfOneSecondByNumber)
     EXPECT_EQ(folder.read(u"11.qrc"_s), "new"_ba);
 }
 
+TEST(RecentCopies, ACopyThatCannotBeWrittenDeletesNoOlderOne)
+{
+    const ScratchFolder folder;
+    for (int number = 1; number <= 3; ++number)
+        putCopy(folder, u"%1.qrc"_s.arg(number), number);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(RecentCopies(folder.path(), 3).add("new").written);
+    }
+    EXPECT_THAT(folder.names(), ElementsAre(u"1.qrc"_s, u"2.qrc"_s, u"3.qrc"_s));
+}
+
 TEST(RecentCopies, TheNumberAfterTheLargestPossibleIsAFreeOne)
 {
     const ScratchFolder folder;

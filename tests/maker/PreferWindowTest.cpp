@@ -6,8 +6,10 @@
 #include "platform/FileCodes.h"
 #include "support/LayoutFaults.h"
 #include "support/MailServer.h"
+#include "support/Scratch.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 using namespace testing;
 using maker::PreferModule::gPref;
@@ -64,6 +66,23 @@ TEST_F(Preferences, OnlyOkStoresAndWritesThem)
     EXPECT_EQ(stored.exportSettings.mQrExpCreator, u"8BIM"_s);
     EXPECT_FALSE(stored.mUseOldRenderer);
     EXPECT_TRUE(QFile::exists(NetPrefModule::gNetPrefFile()));
+}
+
+TEST_F(Preferences, OkOnAFullDiskSaysThatTheSettingsWereNotSavedAndNamesEachFile)
+{
+    QWidget* dialog = openPreferences();
+    test::find<QLineEdit>(dialog, "MailSMTPEF")->setText(u"smtp.example.com"_s);
+    {
+        const test::FullDisk full;
+        test::click(dialog, "OkBB");
+    }
+    ASSERT_THAT(desktop.messages, SizeIs(1));
+    const QString message = desktop.messages[0];
+    EXPECT_TRUE(message.startsWith(u"設定を保存できませんでした。"_s)) << message.toStdString();
+    EXPECT_FALSE(message.contains(u"自動"_s)) << "the user pressed OK";
+    for (const QString& file : {u"「Preference002.prf」"_s, u"「NetPrefFile0002.prf」"_s})
+        EXPECT_TRUE(message.contains(file)) << message.toStdString();
+    EXPECT_EQ(gNetPref().mCurrentSmtpAddress, u"smtp.example.com"_s) << "the settings hold for the run";
 }
 
 TEST_F(Preferences, AnOddRecentCountBecomesOneOfTheRows)

@@ -1,7 +1,10 @@
 #include "platform/Files.h"
 
+#include "support/Disks.h"
 #include "support/Scratch.h"
 #include "support/Test.h"
+
+#include <QProcess>
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -98,4 +101,23 @@ TEST(Files, CommonCausesAreToldInTheProgramsWordsAndOthersAsTheSystemTellsThem)
     };
     for (const auto& [error, reason] : causes)
         EXPECT_EQ(platform::fileFailureReason(qt_error_string(error)), reason) << error;
+}
+
+TEST(Files, ARefusedWriteSaysWhatRefusedItAndNamesNoPath)
+{
+    const test::ScratchFolder folder;
+    const QString kept = folder.write(u"kept"_s, "x");
+    // Root passes over permissions, but not over an immutable file.
+    const bool root = getuid() == 0;
+    ASSERT_EQ(QProcess::execute(root ? u"chattr"_s : u"chmod"_s, {root ? u"+i"_s : u"a-w"_s, kept}), 0);
+    const Result<> written = platform::writeFile(kept, "y");
+    QProcess::execute(root ? u"chattr"_s : u"chmod"_s, {root ? u"-i"_s : u"u+w"_s, kept});
+    EXPECT_EQ(written.reason(), u"アクセス権がありません。"_s);
+
+    const test::OwnDisk disk(folder.path(u"disk"_s), test::OwnDisk::State::ReadOnly);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no disk of its own";
+    for (const QString& path : {folder.path(u"disk/a"_s), folder.path(u"disk/missing/folder/a"_s)})
+        EXPECT_EQ(platform::writeFile(path, "x").reason(), u"読み出し専用のディスクには書き込めません。"_s)
+            << path.toStdString();
 }

@@ -22,7 +22,7 @@ void DrawPrefClass::Read(const QString& file)
 
 void DrawPrefClass::Write(const QString& file) const
 {
-    std::ignore = NivUtil::reportAutomaticWrite(file, platform::writeFile(file, serializeDrawPref(*this)));
+    NivUtil::writeAutomatically(file, serializeDrawPref(*this));
 }
 
 std::optional<DrawPrefClass> parseDrawPref(QByteArrayView bytes)

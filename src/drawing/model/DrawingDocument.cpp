@@ -207,7 +207,7 @@ void DrawingDocument::writeSnapshot()
 {
     const QString file =
         QFileInfo::exists(mModifyFile) ? mModifyFile : unusedPathIn(m_workFolder, drawingFileType().Extensions.first());
-    if (NivUtil::reportAutomaticWrite(file, platform::writeFile(file, serializeDrawing(m_drawing))))
+    if (NivUtil::writeAutomatically(file, serializeDrawing(m_drawing)))
         mModifyFile = file;
 }
 

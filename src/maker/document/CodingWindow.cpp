@@ -149,8 +149,8 @@ void CodingWindow::ReadWindowPos()
 
 void CodingWindow::WriteWindowPos(QPoint offset) const
 {
-    writeStateFile(gMainWinPosFile(),
-                   serializeWindowPosition({geometry().topLeft() + offset, contentSize(), gShowEmoWin}));
+    NivUtil::writeAutomatically(gMainWinPosFile(),
+                                serializeWindowPosition({geometry().topLeft() + offset, contentSize(), gShowEmoWin}));
 }
 
 bool CodingWindow::keepCopiesForQuit()
@@ -358,7 +358,7 @@ std::optional<RecentCopies::Added> CodingWindow::keepCopy()
     if (copy.written)
         m_keptCopy = document;
     else if (!isWindowModified())
-        std::ignore = NivUtil::reportAutomaticWrite(copy.path, copy.written);
+        NivUtil::reportAutomaticWrite(copy.path, copy.written);
     else
         return copy;
     return std::nullopt;
@@ -399,7 +399,7 @@ void CodingWindow::SaveAsSignature(int slot)
 
 void CodingWindow::writePreviousData() const
 {
-    writeStateFile(gPreviousDataFile2(), serializePreviousData(state()));
+    NivUtil::writeAutomatically(gPreviousDataFile2(), serializePreviousData(state()));
 }
 
 void CodingWindow::RemoveWindowList()

@@ -31,14 +31,20 @@ RecentCopies::RecentCopies(const QDir& folder, int limit)
 
 RecentCopies::Added RecentCopies::add(QByteArrayView document) const
 {
-    const QString path = pathOf(nextNumber(pruneTo(m_limit - 1)));
-    return {path, platform::writeFile(path, document)};
+    // A copy that cannot be written leaves the older ones, so the oldest goes only once the new one is there.
+    const QString path = pathOf(nextNumber(pruneTo(std::numeric_limits<int>::max())));
+    Result<> written = platform::writeFile(path, document);
+    if (written)
+        pruneTo(m_limit, path);
+    return {path, std::move(written)};
 }
 
-QStringList RecentCopies::pruneTo(int count) const
+QStringList RecentCopies::pruneTo(int count, const QString& newest) const
 {
     QFileInfoList copies = m_folder.entryInfoList({u'*' + FileTypes::pMyData.Extensions.first()}, QDir::Files);
-    std::ranges::stable_sort(copies, {}, ageOf);
+    // The copy just written counts as the newest, whatever the clock said of the others.
+    std::ranges::stable_sort(
+        copies, {}, [&newest](const QFileInfo& copy) { return std::pair(copy.filePath() == newest, ageOf(copy)); });
     while (copies.size() > count)
         QFile::remove(copies.takeFirst().filePath());
 

@@ -20,11 +20,12 @@ public:
         Result<> written;
     };
 
-    /// Makes room for the document and stores it under the next number.
+    /// Stores the document under the next number, and then deletes the oldest copies beyond the limit. A failed
+    /// write deletes nothing.
     Added add(QByteArrayView document) const;
 
 private:
-    QStringList pruneTo(int count) const;
+    QStringList pruneTo(int count, const QString& newest = {}) const;
     QString pathOf(int number) const;
     int nextNumber(const QStringList& paths) const;
 

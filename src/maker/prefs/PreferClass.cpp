@@ -1,7 +1,9 @@
 #include "maker/prefs/PreferClass.h"
 
+#include "helpers/AutomaticWrites.h"
 #include "maker/persist/FieldStream.h"
 #include "maker/prefs/PreferModule.h"
+#include "platform/Files.h"
 
 #include <QFileInfo>
 
@@ -60,12 +62,12 @@ void PreferClass::Read()
     if (QFileInfo::exists(path))
         *this = parsePreferences(PreferModule::readStateFile(path), *this).value_or(*this);
     else
-        Write();
+        NivUtil::writeAutomatically(path, serializePreferences(*this));
 }
 
-void PreferClass::Write() const
+Result<> PreferClass::Write() const
 {
-    PreferModule::writeStateFile(PreferModule::gPreferFile(), serializePreferences(*this));
+    return platform::writeFile(PreferModule::gPreferFile(), serializePreferences(*this));
 }
 
 std::optional<PreferClass> parsePreferences(QByteArrayView bytes, PreferClass base)

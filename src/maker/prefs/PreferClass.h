@@ -3,6 +3,7 @@
 #include "export/ExportSettings.h"
 #include "helpers/LumoLocalizeModule.h"
 #include "mobile/ZivoriAddressClass.h"
+#include "platform/Result.h"
 
 #include <optional>
 
@@ -20,8 +21,8 @@ struct PreferClass {
 
     /// Takes the values of the preferences file, which is created if it is missing. A damaged one changes nothing.
     void Read();
-    /// A failure is not reported: the values then last for the run.
-    void Write() const;
+    /// Replaces the preferences file. A failure is the caller's to tell; the values then last for the run.
+    Result<> Write() const;
 
     bool operator==(const PreferClass&) const = default;
 };

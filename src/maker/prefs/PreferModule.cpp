@@ -1,7 +1,6 @@
 #include "maker/prefs/PreferModule.h"
 
 #include "drawing/DrawPrefModule.h"
-#include "helpers/AutomaticWrites.h"
 #include "helpers/SetUp.h"
 #include "mail/NetPref.h"
 #include "maker/shell/FileTypes.h"
@@ -84,11 +83,6 @@ RecentCopies recentCopies()
 QByteArray readStateFile(const QString& path)
 {
     return platform::readFile(path).valueOr({});
-}
-
-void writeStateFile(const QString& path, QByteArrayView bytes)
-{
-    std::ignore = NivUtil::reportAutomaticWrite(path, platform::writeFile(path, bytes));
 }
 
 } // namespace maker::PreferModule

@@ -45,11 +45,8 @@ bool hasPreset(int slot);
 
 RecentCopies recentCopies();
 
-// The user never asked for a state file. One that cannot be read leaves the defaults; the first that cannot be written
-// in a run is told, and the program goes on.
-
-/// Empty if it cannot be read.
+/// The user never asked for a state file, so one that cannot be read leaves the defaults: it is empty then. They are
+/// written through `NivUtil::writeAutomatically`.
 QByteArray readStateFile(const QString& path);
-void writeStateFile(const QString& path, QByteArrayView bytes);
 
 } // namespace maker::PreferModule

@@ -1,6 +1,7 @@
 #include "maker/prefs/PreferWindow.h"
 
 #include "controls/BevelButton.h"
+#include "controls/Dialogs.h"
 #include "controls/DragAndDrop.h"
 #include "controls/EditFields.h"
 #include "mail/NetPref.h"
@@ -125,12 +126,27 @@ void PreferWindow::OkBB_Action()
     preferences.exportSettings.mQrExpCreator = QRCreatorEF->text();
     preferences.mAddMixType = MixLayout(MixTypePM->currentIndex());
     preferences.mUseOldRenderer = RenderCB->isChecked();
-    preferences.Write();
 
-    gNetPref().Update([this](MailSettings& settings) {
-        settings.mCurrentAccount = MailAccountEF->text();
-        settings.setCurrentServer(MailSMTPEF->text());
-    });
+    const std::pair<QString, Result<>> writes[] = {
+        {PreferModule::gPreferFile(), preferences.Write()},
+        {NetPrefModule::gNetPrefFile(),
+         gNetPref().Save(NetPrefModule::gNetPrefFile(),
+                         [account = MailAccountEF->text(), server = MailSMTPEF->text()](MailSettings& settings) {
+                             settings.mCurrentAccount = account;
+                             settings.setCurrentServer(server);
+                         })},
+    };
+    QStringList failures;
+    for (const auto& [file, written] : writes) {
+        if (!written)
+            failures << u"「%1」: %2"_s.arg(QFileInfo(file).fileName(), written.reason());
+    }
+    // The window closes all the same: the settings hold for this run.
+    if (!failures.isEmpty())
+        controls::showMessage(
+            this,
+            u"設定を保存できませんでした。\n%1\n\nこの設定はこのまま使えますが、次の起動には引き継がれません。"_s.arg(
+                failures.join(u'\n')));
     accept();
 }
 

@@ -4,8 +4,10 @@
 #include "drawing/DrawPrefModule.h"
 #include "drawing/DrawWindow.h"
 #include "engine/QRCodeModule.h"
+#include "helpers/AutomaticWrites.h"
 #include "helpers/NivIcon.h"
 #include "helpers/SetUp.h"
+#include "mail/NetPref.h"
 #include "maker/document/CodingWindow.h"
 #include "maker/document/TextPanels.h"
 #include "maker/prefs/DocumentLabels.h"
@@ -123,7 +125,8 @@ void App::Event_OpenDocument(const QString& path)
 
 void App::Event_Close()
 {
-    gPref().Write();
+    NivUtil::writeAutomatically(gPreferFile(), serializePreferences(gPref()));
+    NetPrefModule::FinishNet();
     drawing::DrawPrefModule::FinishDraw();
 }
 

@@ -93,6 +93,5 @@ void EmoWin::ReadWindowPos()
 
 void EmoWin::WriteWindowPos() const
 {
-    const QByteArray bytes = serializePalettePosition({geometry(), CareerPP->currentIndex()});
-    std::ignore = NivUtil::reportAutomaticWrite(m_positionFile, platform::writeFile(m_positionFile, bytes));
+    NivUtil::writeAutomatically(m_positionFile, serializePalettePosition({geometry(), CareerPP->currentIndex()}));
 }

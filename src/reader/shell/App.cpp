@@ -2,6 +2,7 @@
 
 #include "controls/Dialogs.h"
 #include "engine/QRCodeModule.h"
+#include "helpers/AutomaticWrites.h"
 #include "helpers/SetUp.h"
 #include "mail/NetPref.h"
 #include "platform/UtilityPlugin.h"
@@ -55,8 +56,8 @@ void App::Event_OpenDocument(const QString& path)
 
 void App::Event_Close()
 {
-    if (const Result<> written = GlobalModule::gPref.Write(); !written)
-        qWarning("%s: %s", qPrintable(GlobalModule::gPref.mFile), qPrintable(written.reason()));
+    NivUtil::writeAutomatically(GlobalModule::gPref.mFile, serializePreferences(GlobalModule::gPref));
+    NetPrefModule::FinishNet();
 }
 
 Window1* App::openWindow()

@@ -176,12 +176,14 @@ bool MailEditWindow::isComplete() const
            && (!login.authentic || (!login.userName.isEmpty() && !login.password.isEmpty()));
 }
 
-void MailEditWindow::storeFields(MailSettings& settings) const
+std::function<void(MailSettings&)> MailEditWindow::fieldsChange() const
 {
-    ComposeWindow::storeFields(settings);
-    settings.setCurrentLogin(m_login->login());
-    for (const AddressKind kind : kAddressKinds)
-        removeManagerRows(settings, kind);
+    return [fields = ComposeWindow::fieldsChange(), login = m_login->login()](MailSettings& settings) {
+        fields(settings);
+        settings.setCurrentLogin(login);
+        for (const AddressKind kind : kAddressKinds)
+            removeManagerRows(settings, kind);
+    };
 }
 
 void MailEditWindow::send()

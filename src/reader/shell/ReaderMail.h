@@ -54,7 +54,7 @@ private:
     void DoAddressManage();
 
     bool isComplete() const override;
-    void storeFields(MailSettings& settings) const override;
+    std::function<void(MailSettings&)> fieldsChange() const override;
     void send() override;
     EmailMessage message() const;
 
