@@ -284,11 +284,6 @@ void controls::fixFrame(QWidget* window, platform::FrameFeatures buttons)
     window->setProperty(kFrameProperty, buttons.toInt());
 }
 
-void controls::refreshFrame(QWidget* window)
-{
-    FixedFrame::apply(window);
-}
-
 void controls::setOwner(QWidget* window, QWindow* owner)
 {
     // Qt tells the window manager of an owner only for these kinds of window, and takes it back from the others.

@@ -88,8 +88,6 @@ void bringToFront(QWidget* window);
 /// Gives a window of fixed size a frame with those buttons, and without a maximise button or edges to resize by,
 /// whenever it is shown. A frameless window stays without a frame.
 void fixFrame(QWidget* window, platform::FrameFeatures buttons);
-/// Tells the window manager again, after a change of the flags of the window's native window.
-void refreshFrame(QWidget* window);
 
 /// Names `owner` to the window manager as the owner of `window`, which it keeps above its owner. A plain window becomes
 /// a dialog, the kind of window that has an owner, so this comes before it is first shown. A shown window comes to the
