@@ -31,13 +31,18 @@ struct UnderEveryManager : OnADesktop, testing::WithParamInterface<DesktopSettin
         person.desktop().setVariable(u"QT_SCALE_FACTOR"_s, QString::number(GetParam().scale));
     }
 
-    /// The window whose title is `title` names that one as its owner.
+    /// The window whose title is `title` names that one as its owner, or comes to: a window may be shown before its
+    /// owner has a native window, and takes its owner when that comes to the front.
     void expectOwned(const QString& title, const QString& ownerId)
     {
-        const QString owner = person.properties(title, {u"WM_TRANSIENT_FOR"_s});
-        const QString number = QRegularExpression(u"# (0x[0-9a-f]+)"_s).match(owner).captured(1);
-        EXPECT_EQ(QString::number(number.toULongLong(nullptr, 16)), ownerId)
-            << title.toStdString() << ": " << owner.toStdString();
+        QString owner;
+        const auto owned = [&] {
+            owner = person.properties(title, {u"WM_TRANSIENT_FOR"_s});
+            const QString number = QRegularExpression(u"# (0x[0-9a-f]+)"_s).match(owner).captured(1);
+            return QString::number(number.toULongLong(nullptr, 16)) == ownerId;
+        };
+        EXPECT_TRUE(waitUntil(owned)) << title.toStdString() << " is not owned by " << ownerId.toStdString() << ": "
+                                      << owner.toStdString();
     }
 
     /// Whether the window manager has `upper` above `lower`.
@@ -160,8 +165,10 @@ TEST_P(UnderEveryManager, ALargeDrawingOpensWithItsWholeFrameInTheWorkArea)
     // It grows once the drawing is read, until it meets the work area's edge.
     const QRect workArea = person.workArea();
     ASSERT_TRUE(test::waitUntil([&] { return person.framePlace().height() > workArea.height() * 9 / 10; }));
-    EXPECT_TRUE(workArea.contains(person.framePlace()))
-        << testing::PrintToString(person.framePlace()) << " is not within " << testing::PrintToString(workArea);
+    // It may still be moving onto the screen.
+    QRect frame;
+    EXPECT_TRUE(waitUntil([&] { return workArea.contains(frame = person.framePlace()); }))
+        << testing::PrintToString(frame) << " is not within " << testing::PrintToString(workArea);
 }
 
 TEST_P(UnderEveryManager, TheSplashIsAPlainBoxAndAFailureBoxCannotBeResized)
