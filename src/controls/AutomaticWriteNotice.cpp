@@ -1,10 +1,10 @@
 #include "controls/AutomaticWriteNotice.h"
 
+#include "controls/Dialogs.h"
 #include "helpers/AutomaticWrites.h"
 #include "platform/Literals.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -30,8 +30,7 @@ Notice& notice()
 
 QMessageBox* newBox(const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok);
-    box->setTextFormat(Qt::PlainText);
+    QMessageBox* box = newMessageBox(QMessageBox::Warning, text, QMessageBox::Ok).release();
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }
@@ -41,7 +40,7 @@ void tell(const QString& path, const QString& reason)
     Notice& state = notice();
     state.text =
         u"ファイル「%1」を自動で保存できませんでした。\n%2\n\n作業は続けられますが、この内容は次の起動に引き継がれません。"_s
-            .arg(QFileInfo(path).fileName(), reason);
+            .arg(shownFileName(path), reason);
     if (state.quitting || QCoreApplication::closingDown()) {
         state.unread = true;
         return;

@@ -1,5 +1,6 @@
 #include "controls/Dialogs.h"
 
+#include "controls/Window.h"
 #include "platform/Literals.h"
 #include "platform/WebAddress.h"
 
@@ -75,23 +76,22 @@ std::optional<QColor> Desktop::chooseColor(QWidget* parent, const QColor& initia
 
 void Desktop::showMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok,
-                    shownWindowOf(parent));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    const std::unique_ptr<QMessageBox> box =
+        controls::newMessageBox(QMessageBox::Warning, text, QMessageBox::Ok, shownWindowOf(parent));
+    box->exec();
 }
 
 int Desktop::ask(QWidget* parent, const QString& text, const QStringList& buttons)
 {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, {}, shownWindowOf(parent));
-    box.setTextFormat(Qt::PlainText);
+    const std::unique_ptr<QMessageBox> box =
+        controls::newMessageBox(QMessageBox::Question, text, {}, shownWindowOf(parent));
     QList<QPushButton*> added;
     for (const QString& caption : buttons)
-        added << box.addButton(caption, caption == buttons.last() ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
-    box.setDefaultButton(added.first());
-    box.setEscapeButton(added.last());
-    box.exec();
-    const qsizetype chosen = added.indexOf(box.clickedButton());
+        added << box->addButton(caption, caption == buttons.last() ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    box->setDefaultButton(added.first());
+    box->setEscapeButton(added.last());
+    box->exec();
+    const qsizetype chosen = added.indexOf(box->clickedButton());
     return chosen < 0 ? buttons.size() - 1 : chosen;
 }
 
@@ -120,6 +120,22 @@ std::optional<QString> Desktop::remember(const QString& path)
 
 namespace controls {
 
+std::unique_ptr<QMessageBox> newMessageBox(QMessageBox::Icon icon, const QString& text,
+                                           QMessageBox::StandardButtons buttons, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(icon, QApplication::applicationName(), text, buttons, parent);
+    box->setTextFormat(Qt::PlainText);
+    fixFrame(box.get(), platform::FrameFeature::Close);
+    return box;
+}
+
+QString shownFileName(const QString& path)
+{
+    constexpr int kWidest = 300;
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    return metrics.elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, kWidest);
+}
+
 std::optional<QString> askOpenFile(QWidget* parent, const QList<FileType>& types)
 {
     return Desktop::current().chooseFileToOpen(parent, filterFor(types));
@@ -147,7 +163,7 @@ std::optional<QColor> askColor(QWidget* parent, const QColor& initial, const QSt
 bool confirmReplacing(QWidget* parent, const QString& path)
 {
     const QFileInfo file(path);
-    const QString question = u"「%1」はすでに存在します。置き換えますか？"_s.arg(file.fileName());
+    const QString question = u"「%1」はすでに存在します。置き換えますか？"_s.arg(shownFileName(path));
     return !file.exists() || Desktop::current().ask(parent, question, {u"置き換える"_s, u"キャンセル"_s}) == 0;
 }
 
@@ -158,12 +174,12 @@ void showMessage(QWidget* parent, const QString& text)
 
 void showOpenFailure(QWidget* parent, const QString& path, const QString& reason)
 {
-    showMessage(parent, u"「%1」を開けませんでした。\n%2"_s.arg(QFileInfo(path).fileName(), reason));
+    showMessage(parent, u"「%1」を開けませんでした。\n%2"_s.arg(shownFileName(path), reason));
 }
 
 void showSaveFailure(QWidget* parent, const QString& path, const QString& reason)
 {
-    showMessage(parent, u"「%1」を保存できませんでした。\n%2"_s.arg(QFileInfo(path).fileName(), reason));
+    showMessage(parent, u"「%1」を保存できませんでした。\n%2"_s.arg(shownFileName(path), reason));
 }
 
 void beep()

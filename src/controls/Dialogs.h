@@ -3,8 +3,10 @@
 #include "platform/FileType.h"
 
 #include <QColor>
+#include <QMessageBox>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -55,6 +57,16 @@ std::optional<QColor> askColor(QWidget* parent, const QColor& initial, const QSt
 
 /// Whether the file at `path` may be replaced; asks only if there is one.
 bool confirmReplacing(QWidget* parent, const QString& path);
+
+/// A box of plain text with the program's name for its title, of its own size, with a frame that has a close box
+/// alone.
+std::unique_ptr<QMessageBox> newMessageBox(QMessageBox::Icon icon, const QString& text,
+                                           QMessageBox::StandardButtons buttons, QWidget* parent = nullptr);
+
+/// The name of the file at `path` as a message shows it, between brackets in a line of the box. A name too wide for
+/// the box, which could not wrap for want of places to break it, loses its middle, so that its beginning, its
+/// extension and the closing bracket stay in sight.
+QString shownFileName(const QString& path);
 
 /// Plain text in a modal box.
 void showMessage(QWidget* parent, const QString& text);

@@ -4,7 +4,10 @@
 #include "platform/Literals.h"
 
 #include <QEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 namespace {
@@ -36,6 +39,94 @@ protected:
             this, [window] { apply(window); }, Qt::QueuedConnection);
         return false;
     }
+};
+
+/// Gives a window its owner each time that it is shown, also after its native window was made again.
+class WindowOwner : public QObject {
+public:
+    static WindowOwner& of(QWidget* window)
+    {
+        auto* found = window->findChild<QObject*>(QString::fromLatin1(kObjectName), Qt::FindDirectChildrenOnly);
+        return found ? *static_cast<WindowOwner*>(found) : *new WindowOwner(window);
+    }
+
+    /// Whether `owner` is new.
+    bool change(QWindow* owner)
+    {
+        const bool changed = owner != m_owner;
+        m_owner = owner;
+        apply();
+        return changed;
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        // Before the native window is mapped, which is when the window manager reads it.
+        if (event->type() == QEvent::Show)
+            apply();
+        return false;
+    }
+
+private:
+    static constexpr const char* kObjectName = "windowOwner";
+
+    explicit WindowOwner(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        setObjectName(QString::fromLatin1(kObjectName));
+        window->installEventFilter(this);
+    }
+
+    void apply() const
+    {
+        if (QWindow* handle = m_window->windowHandle(); handle && m_owner) {
+            handle->setTransientParent(m_owner);
+            platform::describeOwner(handle);
+        }
+    }
+
+    QWidget* m_window;
+    QPointer<QWindow> m_owner;
+};
+
+/// Resizes a window towards a size, within bounds, once the window manager has put its frame around it.
+class FramedGrowth : public QObject {
+public:
+    FramedGrowth(QWidget* window, QSize size, QSize least)
+        : QObject(window)
+        , m_window(window)
+        , m_size(size)
+        , m_least(least)
+    {
+        window->windowHandle()->installEventFilter(this);
+    }
+
+    /// As far as the frame that the window has now allows.
+    static void grow(QWidget* window, QSize size, QSize least)
+    {
+        const QSize frame = window->frameGeometry().size() - window->size();
+        const QSize most = window->screen()->availableGeometry().size() - frame;
+        window->resize(size.boundedTo(most).expandedTo(least));
+        controls::keepOnScreen(window);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            grow(m_window, m_size, m_least);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QSize m_size;
+    QSize m_least;
 };
 
 /// The rectangle of that size, as near to `wanted` as lies within `room`; its top left corner within, if it is larger.
@@ -193,9 +284,29 @@ void controls::fixFrame(QWidget* window, platform::FrameFeatures buttons)
     window->setProperty(kFrameProperty, buttons.toInt());
 }
 
-void controls::refreshFrame(QWidget* window)
+void controls::setOwner(QWidget* window, QWindow* owner)
 {
-    FixedFrame::apply(window);
+    // Qt tells the window manager of an owner only for these kinds of window, and takes it back from the others.
+    if (window->windowType() == Qt::Window)
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    if (owner && WindowOwner::of(window).change(owner) && window->isVisible())
+        window->raise();
+}
+
+void controls::setOwner(QWidget* window, const QWidget* owner)
+{
+    setOwner(window, owner ? owner->window()->windowHandle() : nullptr);
+}
+
+void controls::addDialogKeys(QWidget* window, QPushButton* defaultButton, QAbstractButton* cancelButton)
+{
+    if (defaultButton) {
+        defaultButton->setDefault(true);
+        for (const QKeySequence key : {Qt::Key_Return, Qt::Key_Enter})
+            QObject::connect(new QShortcut(key, window), &QShortcut::activated, defaultButton, &QPushButton::click);
+    }
+    QObject::connect(new QShortcut(Qt::Key_Escape, window), &QShortcut::activated, cancelButton,
+                     &QAbstractButton::click);
 }
 
 void controls::placeOver(QWidget* window, const QWidget* owner)
@@ -214,4 +325,13 @@ void controls::keepOnScreen(QWidget* window)
     const QRect kept = within(window->screen()->availableGeometry(), outer);
     if (kept != outer)
         window->move(kept.topLeft());
+}
+
+void controls::growOnScreen(QWidget* window, QSize size)
+{
+    const QSize least = window->size();
+    FramedGrowth::grow(window, size, least);
+    window->winId();
+    if (!window->windowHandle()->isExposed())
+        new FramedGrowth(window, size, least);
 }

@@ -6,6 +6,9 @@
 
 #include <QDialog>
 
+class QAbstractButton;
+class QPushButton;
+
 /// A resizable window: a panel of controls below an optional menu bar. It deletes itself when it closes, so others
 /// hold it by `QPointer`. All sizes here are the content's; the menu bar comes on top of them.
 class Window : public QWidget, public CommandTarget {
@@ -85,12 +88,25 @@ void bringToFront(QWidget* window);
 /// Gives a window of fixed size a frame with those buttons, and without a maximise button or edges to resize by,
 /// whenever it is shown. A frameless window stays without a frame.
 void fixFrame(QWidget* window, platform::FrameFeatures buttons);
-/// Tells the window manager again, after a change of the flags of the window's native window.
-void refreshFrame(QWidget* window);
+
+/// Names `owner` to the window manager as the owner of `window`, which it keeps above its owner. A plain window becomes
+/// a dialog, the kind of window that has an owner, so this comes before it is first shown. A shown window comes to the
+/// top as it changes owner.
+void setOwner(QWidget* window, QWindow* owner);
+/// The same, with the window of `owner`, which may be null, for its owner.
+void setOwner(QWidget* window, const QWidget* owner);
+
+/// Gives a window that is not a `QDialog` a dialog's keys: Return and Enter press `defaultButton`, if there is one and
+/// it is enabled, and Escape presses `cancelButton`.
+void addDialogKeys(QWidget* window, QPushButton* defaultButton, QAbstractButton* cancelButton);
 
 /// Moves a window that is about to be shown over the middle of `owner`, and wholly onto the owner's screen.
 void placeOver(QWidget* window, const QWidget* owner);
 /// Moves a shown window as little as it takes to lie wholly on its screen, where it fits.
 void keepOnScreen(QWidget* window);
+/// Resizes a shown window to `size`, or as near to it as lets its frame lie within the work area of its screen, but not
+/// below its present size, and keeps it on the screen. Until the window manager has framed the window, its frame is not
+/// known, so this is done again once it has.
+void growOnScreen(QWidget* window, QSize size);
 
 } // namespace controls

@@ -176,10 +176,7 @@ void DrawWindow::showWholeDrawing()
     const QSize missing = (m_document.drawing().size - m_backdrop->room()).expandedTo({0, 0});
     if (missing == QSize(0, 0))
         return;
-    const QSize frame = frameGeometry().size() - size();
-    const QSize most = screen()->availableGeometry().size() - frame;
-    resize((size() + missing).boundedTo(most).expandedTo(size()));
-    controls::keepOnScreen(this);
+    controls::growOnScreen(this, size() + missing);
 }
 
 bool DrawWindow::saveAs()

@@ -43,6 +43,8 @@ AddManWindow::AddManWindow(QWidget* parent)
     QPushButton* ok = content()->addPushButton("PushButton4", {362, 114, 69, 20}, u"OK"_s);
     connect(cancel, &QPushButton::clicked, this, &AddManWindow::close);
     connect(ok, &QPushButton::clicked, this, &AddManWindow::PushButton4_Action);
+    controls::addDialogKeys(this, ok, cancel);
+    controls::setOwner(this, parent);
 }
 
 void AddManWindow::addRow(AddressKind kind)

@@ -7,6 +7,7 @@
 #include "platform/Literals.h"
 
 #include <QFile>
+#include <QShortcut>
 
 namespace {
 
@@ -45,6 +46,9 @@ void ComposeWindow::addButtons(int height)
     SendMailBB->setEnabled(false);
     connect(SendMailBB, &BevelButton::clicked, this, &ComposeWindow::SendMailBB_Action);
     connect(cancel, &BevelButton::clicked, this, &ComposeWindow::CancelBB_Action);
+    // Return belongs to the mail's text. Ctrl+W closes, as the close item of the other windows' menus does.
+    controls::addDialogKeys(this, nullptr, cancel);
+    connect(new QShortcut(QKeySequence(u"Ctrl+W"_s), this), &QShortcut::activated, this, &ComposeWindow::close);
 }
 
 void ComposeWindow::addPopups(int serverTop)

@@ -59,20 +59,41 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
-} // namespace
-
-void describeFrame(QWindow* window, FrameFeatures features)
+/// The connection to the X server of a window that exists there, or null.
+xcb_connection_t* connectionOf(const QWindow* window)
 {
     // Other platforms may offer the interface too, without a connection of their own.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (QGuiApplication::platformName() != u"xcb" || !connection || !window || !window->handle())
+    if (QGuiApplication::platformName() != u"xcb" || !window || !window->handle())
+        return nullptr;
+    return connection;
+}
+
+} // namespace
+
+void describeFrame(QWindow* window, FrameFeatures features)
+{
+    xcb_connection_t* connection = connectionOf(window);
+    if (!connection)
         return;
     const xcb_atom_t atom = atomNamed(connection, "_MOTIF_WM_HINTS");
     if (atom == XCB_ATOM_NONE)
         return;
     const MotifHints hints = motifHints(features);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window->winId(), atom, atom, 32, hints.size(), hints.data());
+    xcb_flush(connection);
+}
+
+void describeOwner(QWindow* window)
+{
+    xcb_connection_t* connection = connectionOf(window);
+    const QWindow* owner = window ? window->transientParent() : nullptr;
+    if (!connection || !owner || !owner->handle())
+        return;
+    const xcb_window_t ownerId = owner->winId();
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window->winId(), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+                        32, 1, &ownerId);
     xcb_flush(connection);
 }
 

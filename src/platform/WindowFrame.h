@@ -21,4 +21,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(FrameFeatures)
 /// the window's flags. Where the window system takes no such hints, this does nothing.
 void describeFrame(QWindow* window, FrameFeatures features);
 
+/// Tells the window manager which window owns `window`: its transient parent, which the window manager keeps it above.
+/// Qt tells it only as a dialog, a tool window or a splash is shown, and of no other kind of window. Where the window
+/// system takes no such hint, or either native window does not exist, this does nothing.
+void describeOwner(QWindow* window);
+
 } // namespace platform

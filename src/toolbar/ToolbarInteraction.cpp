@@ -39,7 +39,7 @@ void ToolbarInteraction::press(const QMouseEvent& event)
         m_gesture = {};
         m_reordered = false;
         if (isReorderKeyHeld(event))
-            pickUp(m_bar.ItemAtX(x), x);
+            pickUp(m_bar.ItemAtX(x));
         else
             m_gesture.pressed = m_bar.ItemAtX(x);
         m_bar.Update();
@@ -97,13 +97,6 @@ void ToolbarInteraction::asUserAction(const std::function<void()>& action)
         m_userAction = false;
 }
 
-std::optional<ToolbarInteraction::Carried> ToolbarInteraction::carriedItem() const
-{
-    if (!m_gesture.dragX)
-        return std::nullopt;
-    return Carried{m_gesture.dragged, *m_gesture.dragX - m_gesture.grip};
-}
-
 bool ToolbarInteraction::isChevronClick(int x) const
 {
     const QRect chevron = m_bar.chevronRect();
@@ -120,10 +113,9 @@ int ToolbarInteraction::leftEdge(int index) const
     return m_bar.Options.OffsetFromSides + m_bar.ItemX(index);
 }
 
-void ToolbarInteraction::pickUp(int index, int x)
+void ToolbarInteraction::pickUp(int index)
 {
     m_gesture.dragged = index;
-    m_gesture.grip = x - leftEdge(index);
 }
 
 void ToolbarInteraction::drag(int x)
@@ -133,7 +125,7 @@ void ToolbarInteraction::drag(int x)
     const int target = under == -1 ? m_bar.Count() - 1 : under;
     if (x != 0 && target != m_gesture.dragged && target != m_gesture.antiBounce) {
         if (m_gesture.dragged == -1) {
-            pickUp(target, x);
+            pickUp(target);
         } else {
             m_bar.SwapItemPositions(m_gesture.dragged, target);
             m_gesture.antiBounce = std::exchange(m_gesture.dragged, target);

@@ -12,12 +12,6 @@ class ZtToolbar;
 /// What the user does to a toolbar: clicks, Ctrl-drags, hovering, and the menus.
 class ToolbarInteraction final : private MenuActionAcceptor {
 public:
-    /// The item that follows the mouse during a Ctrl-drag, and where its left edge is.
-    struct Carried {
-        int index;
-        int x;
-    };
-
     explicit ToolbarInteraction(ZtToolbar& bar);
 
     void press(const QMouseEvent& event);
@@ -31,7 +25,8 @@ public:
 
     /// The index of the item that is held down, or -1.
     int pressedItem() const { return m_gesture.pressed; }
-    std::optional<Carried> carriedItem() const;
+    /// The index of the item that moves with the mouse during a Ctrl-drag, once the mouse has moved, or -1.
+    int carriedItem() const { return m_gesture.dragX ? m_gesture.dragged : -1; }
     bool isCustomizing() const { return m_customizing; }
 
     /// Whether the running code was started by the user.
@@ -50,8 +45,6 @@ private:
         /// Where the dragged item last came from. It does not go straight back there, or it would flutter between
         /// two places while the mouse is over a wider neighbour.
         int antiBounce = -1;
-        /// How far right of the dragged item's left edge it was picked up.
-        int grip = 0;
         /// Where the mouse is, once it has moved with Ctrl held.
         std::optional<int> dragX;
     };
@@ -61,7 +54,7 @@ private:
     bool isChevronClick(int x) const;
     bool isReorderKeyHeld(const QMouseEvent& event) const;
     int leftEdge(int index) const;
-    void pickUp(int index, int x);
+    void pickUp(int index);
     void drag(int x);
     void hover(int index);
     void click(int index);

@@ -13,8 +13,6 @@ constexpr int kSeparatorWidth = 9;
 constexpr QColor kLightBevel(255, 255, 255, 56);
 constexpr QColor kDarkBevel(0, 0, 0, 64);
 constexpr int kLeastFixedSpace = 8;
-constexpr QRgb kOutline = 0x777777;
-constexpr int kOutlineInset = 3;
 constexpr int kGlyphShadowAlpha = 0x33;
 
 /// A small icon made of lines with a faint shadow, in the colour of list text.
@@ -48,14 +46,10 @@ int ToolbarFiller::Height() const
     return Parent() ? Parent()->height() : 0;
 }
 
-void ToolbarFiller::Draw(QPainter& painter, QPoint at, bool /*pressed*/, ToolbarMode mode, bool reordering) const
-{
-    const int width = Width(mode);
-    if (!reordering || width == 0)
-        return;
-    painter.setPen(QColor(kOutline));
-    painter.drawRect(at.x(), at.y() + kOutlineInset, width - 1, Parent()->height() - 2 * kOutlineInset - 1);
-}
+/// Space is empty, also while an item is moved across it.
+void ToolbarFiller::Draw(QPainter& /*painter*/, QPoint /*at*/, bool /*pressed*/, ToolbarMode /*mode*/,
+                         bool /*reordering*/) const
+{}
 
 QString ZtToolBarSeparator::Caption() const
 {

@@ -294,17 +294,16 @@ void ZtToolbar::drawBackground(QPainter& painter) const
 
 void ZtToolbar::drawItems(QPainter& painter) const
 {
-    const std::optional<ToolbarInteraction::Carried> carried = m_interaction->carriedItem();
-    const bool reordering = carried.has_value();
+    // The moving item waits, pressed, in the place that it would take if dropped now, which is the place under the
+    // mouse; drawn at the mouse, it would cover a neighbour and leave an empty gap.
+    const int carried = m_interaction->carriedItem();
     int x = Options.OffsetFromSides;
     for (int index = 0, last = LastVisibleItem(); index <= last; ++index) {
         const ZtToolBarItem* item = m_items[index];
-        if (!reordering || index != carried->index)
-            item->Draw(painter, {x, 0}, index == m_interaction->pressedItem(), m_mode, reordering);
+        const bool pressed = index == m_interaction->pressedItem() || index == carried;
+        item->Draw(painter, {x, 0}, pressed, m_mode, carried != -1);
         x += item->Width(m_mode);
     }
-    if (const ZtToolBarItem* item = reordering ? Item(carried->index) : nullptr)
-        item->Draw(painter, {carried->x, 0}, true, m_mode, true);
 }
 
 void ZtToolbar::setIsVisible(bool visible)

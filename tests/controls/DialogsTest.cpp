@@ -2,6 +2,9 @@
 #include "support/ScriptedDesktop.h"
 #include "support/Test.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+
 TEST(Dialogs, AnAddedExtensionNeverReplacesAFileUnasked)
 {
     const FileType type{u"MyData"_s, {u".qrc"_s}};
@@ -44,4 +47,22 @@ TEST(Dialogs, AnAddressOtherThanAWebPageOnlyBeeps)
     EXPECT_EQ(desktop.beeps, refused.size());
     EXPECT_THAT(desktop.urls,
                 testing::ElementsAre(QUrl(u"http://example.com/a?b=c"_s), QUrl(u"https://example.com/"_s)));
+}
+
+TEST(Dialogs, AFileNameTooLongForItsLineLosesItsMiddleAndKeepsItsBrackets)
+{
+    test::ScriptedDesktop desktop;
+    const QString start = u"start"_s;
+    const QString end = u"end.qrc"_s;
+    const QString longName = start + QString(249, u'x') + end;
+    controls::showSaveFailure(nullptr, u"/folder/"_s + longName, u"理由"_s);
+    controls::showOpenFailure(nullptr, u"/folder/short.qrc"_s, u"理由"_s);
+
+    ASSERT_THAT(desktop.messages, testing::SizeIs(2));
+    const QString line = desktop.messages[0].section(u'\n', 0, 0);
+    EXPECT_TRUE(line.startsWith(u"「"_s + start)) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(end + u"」を保存できませんでした。"_s)) << line.toStdString();
+    // Within the 500 pixels a line that a message box gives its text before it grows wider.
+    EXPECT_LE(QFontMetrics(QApplication::font("QMessageBox")).horizontalAdvance(line), 500);
+    EXPECT_EQ(desktop.messages[1], u"「short.qrc」を開けませんでした。\n理由"_s);
 }

@@ -9,6 +9,10 @@
 
 /// The built programs as processes on an X server, used through real mouse and key events.
 struct OnADesktop : testing::Test {
+    explicit OnADesktop(const test::DesktopKind& kind = {})
+        : person(kind)
+    {}
+
     /// Starts the maker in the screen's corner, and replaces its sample text.
     QProcess& makeSymbolOf(const QString& text, const QString& program = landmarks::kMaker)
     {

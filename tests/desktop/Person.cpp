@@ -9,7 +9,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <optional>
 
 namespace test {
 namespace {
@@ -22,6 +24,19 @@ bool waitBriefly(const std::function<bool()>& condition)
 {
     constexpr int kMilliseconds = 3000;
     return QTest::qWaitFor(condition, kMilliseconds);
+}
+
+using Four = std::array<int, 4>;
+
+/// The first four numbers of a property, as xprop prints it.
+std::optional<Four> fourNumbers(const QByteArray& property)
+{
+    const QRegularExpressionMatch numbers =
+        QRegularExpression(u"= (\\d+), (\\d+), (\\d+), (\\d+)"_s).match(QString::fromLatin1(property));
+    if (!numbers.hasMatch())
+        return std::nullopt;
+    const auto number = [&](int index) { return numbers.captured(index).toInt(); };
+    return Four{number(1), number(2), number(3), number(4)};
 }
 
 QString moveTo(QPoint point)
@@ -113,12 +128,11 @@ QRect Person::framePlace()
 {
     const QByteArray extents =
         m_desktop.run(u"xprop"_s, {u"-id"_s, xdotool(u"getwindowfocus"_s), u"_NET_FRAME_EXTENTS"_s});
-    const QRegularExpressionMatch sides =
-        QRegularExpression(u"= (\\d+), (\\d+), (\\d+), (\\d+)"_s).match(QString::fromLatin1(extents));
-    if (!sides.hasMatch())
+    const std::optional<Four> sides = fourNumbers(extents);
+    if (!sides)
         throw std::runtime_error("the front window has no frame");
-    const auto side = [&](int number) { return sides.captured(number).toInt(); };
-    return windowPlace().marginsAdded({side(1), side(3), side(2), side(4)});
+    const auto [left, right, top, bottom] = *sides;
+    return windowPlace().marginsAdded({left, top, right, bottom});
 }
 
 QRect Person::screenPlace()
@@ -227,12 +241,40 @@ void Person::awaitSymbol(const QRect& area, const QByteArray& bytes)
             [&] { return scannedBytes(screenshot().copy(area.translated(windowPlace().topLeft()))) == bytes; });
 }
 
-QString Person::frameHints(const QString& title)
+QString Person::windowId(const QString& title)
 {
     const QString search = u"search --onlyvisible --name \"^%1$\""_s.arg(title);
-    require(u"the window "_s + title, [&] { return !xdotool(search).isEmpty(); });
-    const QStringList properties{u"WM_NORMAL_HINTS"_s, u"_MOTIF_WM_HINTS"_s};
-    return QString::fromUtf8(m_desktop.run(u"xprop"_s, QStringList{u"-id"_s, xdotool(search)} + properties));
+    QString id;
+    require(u"the window "_s + title, [&] { return !(id = xdotool(search)).isEmpty(); });
+    return id.section(u'\n', 0, 0);
+}
+
+QString Person::properties(const QString& title, const QStringList& names)
+{
+    return QString::fromUtf8(m_desktop.run(u"xprop"_s, QStringList{u"-id"_s, windowId(title)} + names));
+}
+
+QString Person::frameHints(const QString& title)
+{
+    return properties(title, {u"WM_NORMAL_HINTS"_s, u"_MOTIF_WM_HINTS"_s});
+}
+
+QStringList Person::stacking()
+{
+    const QString list = QString::fromLatin1(m_desktop.run(u"xprop"_s, {u"-root"_s, u"_NET_CLIENT_LIST_STACKING"_s}));
+    QStringList ids;
+    for (const QRegularExpressionMatch& id : QRegularExpression(u"0x[0-9a-f]+"_s).globalMatch(list))
+        ids << QString::number(id.captured().toULongLong(nullptr, 16));
+    return ids;
+}
+
+QRect Person::workArea()
+{
+    const std::optional<Four> area = fourNumbers(m_desktop.run(u"xprop"_s, {u"-root"_s, u"_NET_WORKAREA"_s}));
+    if (!area)
+        return screenPlace();
+    const auto [left, top, width, height] = *area;
+    return {left, top, width, height};
 }
 
 QString Person::xdotool(const QString& command)

@@ -13,6 +13,10 @@ namespace test {
 /// Titles are regular expressions for the whole title. Points are relative to the front window's client area.
 class Person {
 public:
+    explicit Person(const DesktopKind& kind = {})
+        : m_desktop(kind)
+    {}
+
     VirtualDesktop& desktop() { return m_desktop; }
 
     /// Starts one of the built programs, or any other by its path, and waits for its window.
@@ -73,8 +77,16 @@ public:
     /// Into the working folder; the path.
     QString saveScreenshot(const QString& moment);
 
+    /// The X window of a shown window with that title, once there is one.
+    QString windowId(const QString& title);
+    /// Those properties of a shown window with that title, as xprop prints them.
+    QString properties(const QString& title, const QStringList& names);
     /// What a shown window with that title tells the window manager of its size and frame, as xprop prints it.
     QString frameHints(const QString& title);
+    /// The program windows that the window manager has, from the lowest to the highest, as `windowId` gives them.
+    QStringList stacking();
+    /// Where the window manager lets windows lie: the screen less its panels.
+    QRect workArea();
 
 private:
     QString xdotool(const QString& command);

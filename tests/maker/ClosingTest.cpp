@@ -101,12 +101,11 @@ TEST_F(Closing, AQuitAsksOnceForAllChangedDocumentsThatNoCopyKeeps)
     quit();
     EXPECT_EQ(folder.read(u"one.qrc"_s), freeTextDocument("one"));
     EXPECT_EQ(folder.read(u"two.qrc"_s), freeTextDocument("two"));
+    EXPECT_FALSE(first->isVisible() || second->isVisible());
 
-    type(first, "FreeEF", u"one more"_s);
+    maker::CodingWindow* third = changedWindow(u"three"_s);
     desktop.buttons << u"保存しないで終了"_s;
     quit();
-    first->close();
-    second->close();
-    EXPECT_FALSE(first->isVisible() || second->isVisible());
+    EXPECT_FALSE(third->isVisible());
     EXPECT_THAT(desktop.questions, SizeIs(3));
 }

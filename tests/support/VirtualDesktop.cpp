@@ -14,18 +14,19 @@
 
 namespace test {
 
-VirtualDesktop::VirtualDesktop()
+VirtualDesktop::VirtualDesktop(const DesktopKind& kind)
 {
-    QProcess& server = startQuietly(u"Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset"_s);
+    const QString screen = u"%1x%2x24"_s.arg(kind.screen.width()).arg(kind.screen.height());
+    QProcess& server = startQuietly(u"Xvfb -displayfd 1 -screen 0 %1 -nolisten tcp -noreset"_s.arg(screen));
     if (!waitUntil([&] { return server.canReadLine(); }))
         throw std::runtime_error("Xvfb did not start");
     setVariable(u"DISPLAY"_s, u':' + QString::fromLatin1(server.readLine().trimmed()));
     setVariable(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
 
-    // The start-up command runs once the window manager is ready to take windows.
-    QProcess& manager = startQuietly(u"openbox --sm-disable --startup 'echo ready'"_s);
+    // A manager announces itself on the root window once it has taken over the placing of windows.
+    QProcess& manager = startQuietly(kind.manager == u"openbox" ? u"openbox --sm-disable"_s : kind.manager);
     m_manager = &manager;
-    if (!waitUntil([&] { return manager.readAll().contains("ready"); }))
+    if (!waitUntil([&] { return run(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}).contains("window id"); }))
         throw std::runtime_error("the window manager did not start");
     m_ownProcesses = m_processes.size();
     setWorkMeter([this] { return programsWork(); });

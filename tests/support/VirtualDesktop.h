@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QSize>
 
 #include <chrono>
 #include <memory>
@@ -8,10 +9,17 @@
 
 namespace test {
 
+/// What a desktop is made of.
+struct DesktopKind {
+    /// A window manager that follows the window managers' standards: "openbox" or "icewm".
+    QString manager = QStringLiteral("openbox");
+    QSize screen{1600, 1000};
+};
+
 /// An X server of its own with a window manager, and the programs started on it. They all end with it.
 class VirtualDesktop {
 public:
-    VirtualDesktop();
+    explicit VirtualDesktop(const DesktopKind& kind = {});
     ~VirtualDesktop();
     Q_DISABLE_COPY_MOVE(VirtualDesktop)
 

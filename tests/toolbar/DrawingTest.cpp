@@ -53,6 +53,22 @@ TEST_F(Drawing, ButtonsShowThatTheyAreHeldDisabledOrStuck)
     EXPECT_EQ(picture().pixelColor(30, 20), QColor(255, 192, 192));
 }
 
+TEST_F(Drawing, ACtrlDraggedButtonCoversNoNeighbourAndFramesNoSpace)
+{
+    add(u"A B ~ C"_s);
+    press(middleOf(0), Qt::ControlModifier);
+    moveTo(middleOf(1) + QPoint(10, 0), Qt::ControlModifier);
+    ASSERT_EQ(row(), u"B A ~ C"_s);
+
+    // Red icons, dark red while pressed; the mouse is right of the middle of the place that the item has taken.
+    const QImage shown = picture();
+    EXPECT_NEAR(boundsOf(shown, QColor(136, 0, 0)).center().x(), middleOf(1).x(), 1);
+    EXPECT_NEAR(boundsOf(shown, Qt::red).center().x(), (middleOf(0).x() + middleOf(3).x()) / 2.0, 1) << "B and C";
+    // The grey of the outline that spaces once had.
+    EXPECT_EQ(boundsOf(shown, QColor(0x777777)), QRect());
+    release(middleOf(1));
+}
+
 TEST_F(Drawing, APressedButtonThatDoesNotFitMarksTheChevronAndItsRow)
 {
     add(u"_ *A *B"_s);

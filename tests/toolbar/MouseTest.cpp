@@ -55,7 +55,7 @@ TEST_F(Mouse, CtrlDragMovesAnItemWithoutClickingOrBouncingBack)
 
     press(middleOf(0), Qt::ControlModifier);
     moveTo({300, 20}, Qt::ControlModifier);
-    EXPECT_EQ(picture().pixelColor(300, 20), QColor(136, 0, 0)) << "the item follows the mouse, pressed";
+    EXPECT_EQ(picture().pixelColor(middleOf(3).x(), 20), QColor(136, 0, 0)) << "the item waits, pressed, in its place";
     release({300, 20});
     EXPECT_EQ(row(), u"C B D A"_s);
 }

@@ -150,7 +150,7 @@ void CodingWindow::ReadWindowPos()
 void CodingWindow::WriteWindowPos(QPoint offset) const
 {
     NivUtil::writeAutomatically(gMainWinPosFile(),
-                                serializeWindowPosition({geometry().topLeft() + offset, contentSize(), gShowEmoWin}));
+                                serializeWindowPosition({geometry().topLeft() + offset, contentSize(), gShowEmoWin()}));
 }
 
 bool CodingWindow::keepCopiesForQuit()
@@ -369,7 +369,7 @@ bool CodingWindow::mayClose(const RecentCopies::Added& failed)
 {
     const QString question = u"書類の控え「%1」を保存できませんでした。\n%2\n\n"
                              u"このまま閉じると、変更した内容は失われます。別の場所に保存しますか？"_s.arg(
-                                 QFileInfo(failed.path).fileName(), failed.written.reason());
+                                 controls::shownFileName(failed.path), failed.written.reason());
     switch (Desktop::current().ask(this, question, {u"別名で保存..."_s, u"保存しないで閉じる"_s, u"キャンセル"_s})) {
     case 0:
         return save(&DocumentFile::saveAs);

@@ -3,6 +3,9 @@
 #include "controls/WindowList.h"
 #include "maker/persist/RecentCopies.h"
 #include "maker/prefs/PreferClass.h"
+#include "mobile/palette/EmoWin.h"
+
+#include <QPointer>
 
 namespace maker {
 class CodingWindow;
@@ -24,8 +27,14 @@ inline CodingWindow* gTarget()
     return gCWL().target();
 }
 
-/// The emoji palette is open.
-inline bool gShowEmoWin = false;
+/// The emoji palette, while it exists.
+inline QPointer<EmoWin> gEmoWin;
+
+/// The emoji palette is open, also while it is minimised.
+inline bool gShowEmoWin()
+{
+    return gEmoWin && gEmoWin->isVisible();
+}
 
 /// Creates the settings folders and reads the settings.
 void InitPrefer();

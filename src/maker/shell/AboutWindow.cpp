@@ -54,7 +54,9 @@ void addSupport(Panel* form)
 AboutWindow::AboutWindow(QWidget* parent)
     : Dialog(kSize, parent)
 {
-    setWindowFlag(Qt::FramelessWindowHint);
+    // A plain box. Qt gives back the title bar to a window that keeps the dialog's close box, so the flags are
+    // replaced.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     // The splash closes before the first document window opens.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -70,6 +72,8 @@ AboutWindow::AboutWindow(QWidget* parent)
 void AboutWindow::ShowStart(bool startup)
 {
     if (startup) {
+        // Window managers keep a splash on top of the program's windows, and give it no frame and no task bar entry.
+        setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
         setFixedHeight(kSplashHeight);
         QTimer::singleShot(kSplashTime, Qt::PreciseTimer, this, &QWidget::close);
     }

@@ -21,6 +21,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace maker {
 
 using namespace LumoLocalizeModule;
@@ -44,6 +46,7 @@ void mailPicture(QWidget* owner, const drawing::PictureMail& picture)
     auto* mail = new MailEditWindow;
     mail->setDraft(picture.previous);
     QObject::connect(mail, &MailEditWindow::sending, picture.sending);
+    controls::setOwner(mail, owner);
     controls::placeOver(mail, owner);
     mail->StartShow(picture.file);
 }
@@ -89,8 +92,7 @@ App::~App()
     // Windows that were still waiting for their document have never closed, and use the commands of this object.
     qDeleteAll(QList(gCWL().windows()));
     qDeleteAll(QList(drawing::DrawWindow::gDWL()));
-    delete m_emojiPalette;
-    gShowEmoWin = false;
+    delete gEmoWin;
 }
 
 Result<> App::Event_Open()
@@ -155,16 +157,19 @@ void App::DoFileOpen(const QString& path)
         openDrawing(path, &commands());
 }
 
-/// The questions come before any window closes. The windows close in no fixed order, and each document window has to
-/// store that the palette was open.
+/// The questions come before any window closes. The document windows close before the palette, since each stores
+/// whether the palette is open, and the first opened closes last, since the next start opens where it was.
 void App::quit()
 {
     if (!CodingWindow::keepCopiesForQuit() || !drawing::DrawWindow::closeAllForQuit())
         return;
-    m_quitting = true;
+    QList<CodingWindow*> windows = gCWL.windows();
+    std::reverse(windows.begin(), windows.end());
+    for (CodingWindow* window : std::as_const(windows)) {
+        if (window->isVisible() && !window->close())
+            return;
+    }
     Program::quit();
-    m_quitting = false;
-    gShowEmoWin = m_emojiPalette;
 }
 
 void App::addFileCommands()
@@ -203,7 +208,7 @@ void App::addToolCommands()
 {
     commands().add("WindowEmojiWin",
                    {.run = [this] { DoEmoji(); },
-                    .text = [] { return gShowEmoWin ? kMenu_Tool_EmojiTrayClose() : kMenu_Tool_EmojiTrayOpen(); }});
+                    .text = [] { return gShowEmoWin() ? kMenu_Tool_EmojiTrayClose() : kMenu_Tool_EmojiTrayOpen(); }});
     commands().add("WindowAbWin", {.run = [] { DoAddressSearch(QApplication::activeWindow()); }});
     commands().add("AppleAbout", {.run = [] { (new AboutWindow(QApplication::activeWindow()))->ShowStart(false); }});
 }
@@ -254,21 +259,16 @@ QStringList App::CreateRecentMenuItem()
 
 void App::showEmojiPalette()
 {
-    if (!m_emojiPalette) {
-        m_emojiPalette = new EmoWin(gEmoWinPosFile());
-        connect(m_emojiPalette, &EmoWin::closed, this, [this] {
-            m_emojiPalette.clear();
-            gShowEmoWin = m_quitting;
-        });
-    }
-    gShowEmoWin = true;
-    m_emojiPalette->show();
+    if (!gShowEmoWin())
+        gEmoWin = new EmoWin(gEmoWinPosFile());
+    gEmoWin->showAbove();
 }
 
+/// A minimised palette is out of sight, so the toggle brings it back.
 void App::DoEmoji()
 {
-    if (m_emojiPalette)
-        m_emojiPalette->close();
+    if (gShowEmoWin() && !gEmoWin->isMinimized())
+        gEmoWin->close();
     else
         showEmojiPalette();
 }

@@ -5,8 +5,6 @@
 
 #include <QPointer>
 
-class EmoWin;
-
 namespace maker {
 
 class CodingWindow;
@@ -57,8 +55,6 @@ private:
     QString mDoc;                         ///< The last document that was handed over during the splash.
     QList<RecentCopy> gRecent;            ///< As the menu last listed them.
     QPointer<CodingWindow> m_firstWindow; ///< Built, but not yet shown, while the splash is.
-    QPointer<EmoWin> m_emojiPalette;
-    bool m_quitting = false;
 };
 
 } // namespace maker

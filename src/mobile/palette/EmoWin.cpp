@@ -27,6 +27,7 @@ EmoWin::EmoWin(const QString& positionFile)
 {
     setWindowFlags(Qt::Tool | Qt::WindowDoesNotAcceptFocus);
     controls::fixFrame(this, platform::FrameFeature::Close | platform::FrameFeature::Minimise);
+    // Showing it would take the focus from the field into which its emoji are dragged.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
     setTitle(u"絵文字"_s);
@@ -40,12 +41,19 @@ EmoWin::EmoWin(const QString& positionFile)
     addCarrier(Carrier::Au, u"au"_s);
     CareerPP->addPage(); // Mix has no emoji of its own, but a position file may name its page.
     ReadWindowPos();
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &EmoWin::floatAbove);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &EmoWin::serve);
+}
+
+void EmoWin::showAbove()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
 }
 
 void EmoWin::showEvent(QShowEvent*)
 {
-    floatAbove(QGuiApplication::focusWindow());
+    serve(QGuiApplication::focusWindow());
 }
 
 void EmoWin::closeEvent(QCloseEvent*)
@@ -68,15 +76,14 @@ void EmoWin::CareerBB_Action(int index)
     CareerPP->setCurrentIndex(index);
 }
 
-/// Not every window manager keeps a tool window above all of its program's windows. Staying on top does, but must not
-/// last while a modal dialog or another program is in use.
-void EmoWin::floatAbove(const QWindow* focusWindow)
+/// Every window manager keeps a window above its owner, but not every one keeps it above the owner's whole group, so
+/// the palette follows the window in front. A modal dialog is not served: owned by the same window, it comes above.
+void EmoWin::serve(QWindow* window)
 {
-    // The widget's own setWindowFlag would hide it.
-    if (QWindow* window = windowHandle()) {
-        window->setFlag(Qt::WindowStaysOnTopHint, focusWindow && !focusWindow->isModal());
-        controls::refreshFrame(this);
-    }
+    const bool served = window && window != windowHandle() && !window->isModal()
+                        && (window->type() == Qt::Window || window->type() == Qt::Dialog);
+    if (served)
+        controls::setOwner(this, window);
 }
 
 void EmoWin::ReadWindowPos()

@@ -7,14 +7,18 @@ class PagePanel;
 
 /// The emoji palette, from which tags are dragged into the fields of other windows.
 ///
-/// It floats above the program's windows, never takes the keyboard focus and does not keep the program running. It is
-/// made hidden, after the emoji tables were read, and deletes itself when it closes.
+/// A utility window, which the window manager keeps above the window that it serves: the one in front, as long as that
+/// is not a modal dialog, which then comes above the palette. It never takes the keyboard focus and does not keep the
+/// program running. It is made hidden, after the emoji tables were read, and deletes itself when it closes.
 class EmoWin : public Window {
     Q_OBJECT
 
 public:
     /// `positionFile` keeps the place and the carrier from one palette to the next. It need not exist.
     explicit EmoWin(const QString& positionFile);
+
+    /// Shows the palette above the window in front, or back from its minimised state.
+    void showAbove();
 
 signals:
     /// By its close box, by `close`, or because the program quits.
@@ -27,7 +31,7 @@ protected:
 private:
     void addCarrier(Carrier carrier, const QString& caption);
     void CareerBB_Action(int index);
-    void floatAbove(const QWindow* focusWindow);
+    void serve(QWindow* window);
     void ReadWindowPos();
     void WriteWindowPos() const;
 

@@ -44,6 +44,7 @@ MailEditWindow* MailEditWindow::instance(const QWidget* owner)
 {
     if (!theWindow) {
         theWindow = new MailEditWindow;
+        controls::setOwner(theWindow, owner);
         controls::placeOver(theWindow, owner);
     }
     return theWindow;

@@ -1,0 +1,195 @@
+#include "desktop/OnADesktop.h"
+#include "drawing/model/DrawingFormat.h"
+#include "engine/QRCodeClass.h"
+#include "maker/Fields.h"
+#include "platform/Picture.h"
+
+#include <QRegularExpression>
+
+using namespace landmarks;
+using namespace test;
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+const QString kPalette = u"絵文字"_s;
+const QString kCompose = u"メール送信"_s;
+const QString kAddressManager = u"アドレス管理"_s;
+
+struct DesktopSetting {
+    test::DesktopKind kind;
+    int scale = 1;
+};
+
+/// The same steps under two window managers that follow the standards, but differ in what they make of the rest.
+struct UnderEveryManager : OnADesktop, testing::WithParamInterface<DesktopSetting> {
+    UnderEveryManager()
+        : OnADesktop(GetParam().kind)
+    {
+        person.desktop().setVariable(u"QT_SCALE_FACTOR"_s, QString::number(GetParam().scale));
+    }
+
+    /// The window whose title is `title` names that one as its owner, or comes to: a window may be shown before its
+    /// owner has a native window, and takes its owner when that comes to the front.
+    void expectOwned(const QString& title, const QString& ownerId)
+    {
+        QString owner;
+        const auto owned = [&] {
+            owner = person.properties(title, {u"WM_TRANSIENT_FOR"_s});
+            const QString number = QRegularExpression(u"# (0x[0-9a-f]+)"_s).match(owner).captured(1);
+            return QString::number(number.toULongLong(nullptr, 16)) == ownerId;
+        };
+        EXPECT_TRUE(waitUntil(owned)) << title.toStdString() << " is not owned by " << ownerId.toStdString() << ": "
+                                      << owner.toStdString();
+    }
+
+    /// Whether the window manager has `upper` above `lower`.
+    bool isAbove(const QString& upper, const QString& lower)
+    {
+        const QStringList stacking = person.stacking();
+        return stacking.contains(lower) && stacking.indexOf(upper) > stacking.indexOf(lower);
+    }
+
+    bool isViewable(const QString& id)
+    {
+        return person.desktop().run(u"xwininfo"_s, {u"-id"_s, id}).contains("IsViewable");
+    }
+
+    /// A document window at (400, 100) whose palette opens with it, at (550, 150) over the document.
+    void openDocumentWithPalette()
+    {
+        putFile(settingsPath(u"QRGlyphwell/MainWinInfo001.prf"_s), ints({1, 400, 100, 635, 530}) + hex("00 01"));
+        putFile(settingsPath(u"QRGlyphwell/EmojiWinInfo001.prf"_s), ints({1, 550, 150, 300, 415, 0}));
+        person.start(kMaker, kMakerWindow);
+    }
+};
+
+void PrintTo(const DesktopSetting& desktop, std::ostream* stream)
+{
+    *stream << desktop.kind.manager.toStdString() << " at " << desktop.scale;
+}
+
+std::string nameOf(const testing::TestParamInfo<DesktopSetting>& desktop)
+{
+    const QSize screen = desktop.param.kind.screen;
+    return (desktop.param.kind.manager
+            + u"%1x%2at%3"_s.arg(screen.width()).arg(screen.height()).arg(desktop.param.scale))
+        .toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, UnderEveryManager,
+                         testing::Values(DesktopSetting{{u"openbox"_s, {1600, 1000}}},
+                                         DesktopSetting{{u"icewm"_s, {1024, 768}}},
+                                         DesktopSetting{{u"icewm"_s, {3200, 2000}}, 2}),
+                         nameOf);
+
+} // namespace
+
+TEST_P(UnderEveryManager, ThePaletteFloatsOverItsDocumentButUnderModalDialogs)
+{
+    openDocumentWithPalette();
+    const QString document = person.windowId(kMakerWindow);
+    const QString palette = person.windowId(kPalette);
+    EXPECT_THAT(person.properties(kPalette, {u"_NET_WM_WINDOW_TYPE"_s}).toStdString(),
+                HasSubstr("_NET_WM_WINDOW_TYPE_UTILITY"));
+    expectOwned(kPalette, document);
+    EXPECT_TRUE(test::waitUntil([&] { return isAbove(palette, document); }));
+
+    person.press(u"ctrl+e"_s);
+    person.await(kExportWindow);
+    EXPECT_TRUE(test::waitUntil([&] { return isAbove(person.windowId(kExportWindow), palette); }));
+    person.press(u"Return"_s);
+    person.choosePath(folder.path(u"symbol"_s));
+    person.await(u"TIFF .*"_s);
+    EXPECT_TRUE(test::waitUntil([&] { return isAbove(person.windowId(u"TIFF .*"_s), palette); }));
+    EXPECT_THAT(person.properties(kPalette, {u"_NET_WM_STATE"_s}).toStdString(), Not(HasSubstr("ABOVE")));
+}
+
+TEST_P(UnderEveryManager, AMinimisedPaletteComesBackAtTheFirstPressOfEmoji)
+{
+    constexpr QPoint kEmojiButton(488, 50);
+    openDocumentWithPalette();
+    const QString palette = person.windowId(kPalette);
+    const QString document = person.windowId(kMakerWindow);
+    person.desktop().run(u"xdotool"_s, {u"windowminimize"_s, palette});
+    ASSERT_TRUE(test::waitUntil([&] { return !isViewable(palette); }));
+    if (!isViewable(document)) {
+        // This manager minimises an owned window together with its owner, and gives it back with it.
+        person.desktop().run(u"xdotool"_s, {u"windowactivate"_s, document});
+        EXPECT_TRUE(test::waitUntil([&] { return isViewable(palette); }));
+        return;
+    }
+
+    person.bringToFront(kMakerWindow);
+    person.click(kEmojiButton * GetParam().scale);
+    EXPECT_TRUE(test::waitUntil([&] { return isViewable(palette); }));
+}
+
+TEST_P(UnderEveryManager, TheMailWindowsHaveOwnersAndTheKeysOfDialogs)
+{
+    constexpr QPoint kMailButton(520, 470);
+    constexpr QPoint kRecipientPopup(280, 16);
+    const int scale = GetParam().scale;
+    const QImage mail = QRCodeClass(true).GetQRCodeFrame("MATMSG:TO:friend@example.com;SUB:Hello;BODY:Soon.;;");
+    ASSERT_TRUE(platform::enlarged(mail, 4).save(folder.path(u"mail.png"_s)));
+    person.start(kReader, u"mail.png"_s, {folder.path(u"mail.png"_s)});
+    person.moveWindow({0, 0});
+    const QString decoding = person.windowId(u"mail.png"_s);
+    person.click(kMailButton * scale);
+    person.await(kCompose);
+    expectOwned(kCompose, decoding);
+
+    // The last row of the popup opens the manager; Escape cancels it, and Return presses its OK.
+    for (const QString& key : {u"Escape"_s, u"Return"_s}) {
+        person.click(kRecipientPopup * scale);
+        ASSERT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
+        person.press(u"Up Return"_s);
+        person.await(kAddressManager);
+        expectOwned(kAddressManager, person.windowId(kCompose));
+        person.press(key);
+        person.await(kCompose);
+    }
+    person.press(u"ctrl+w"_s);
+    person.await(u"mail.png"_s);
+}
+
+TEST_P(UnderEveryManager, ALargeDrawingOpensWithItsWholeFrameInTheWorkArea)
+{
+    const drawing::Drawing large{.size = {2000, 2000}};
+    const QString file = folder.write(u"large.nsd"_s, drawing::serializeDrawing(large));
+    person.start(kMaker, u"large.nsd|"_s + kMakerWindow, {file});
+    person.bringToFront(u"large.nsd"_s);
+
+    // It grows once the drawing is read, until it meets the work area's edge.
+    const QRect workArea = person.workArea();
+    ASSERT_TRUE(test::waitUntil([&] { return person.framePlace().height() > workArea.height() * 9 / 10; }));
+    // It may still be moving onto the screen.
+    QRect frame;
+    EXPECT_TRUE(waitUntil([&] { return workArea.contains(frame = person.framePlace()); }))
+        << testing::PrintToString(frame) << " is not within " << testing::PrintToString(workArea);
+}
+
+TEST_P(UnderEveryManager, TheSplashIsAPlainBoxAndAFailureBoxCannotBeResized)
+{
+    const QString damaged = folder.write(QString(240, u'a') + u".nsd"_s, "damaged");
+    person.desktop().start(test::builtProgram(kMaker), {damaged});
+    QString splash;
+    ASSERT_TRUE(test::waitUntil([&] {
+        for (const QString& id : person.stacking()) {
+            if (person.desktop().run(u"xprop"_s, {u"-id"_s, id, u"_NET_WM_WINDOW_TYPE"_s}).contains("SPLASH"))
+                splash = id;
+        }
+        return !splash.isEmpty();
+    }));
+    const QByteArray frame = person.desktop().run(u"xprop"_s, {u"-id"_s, splash, u"_NET_FRAME_EXTENTS"_s});
+    EXPECT_THAT(frame.toStdString(), AnyOf(HasSubstr("= 0, 0, 0, 0"), HasSubstr("not found")));
+
+    // Both have the program's name for their title.
+    ASSERT_TRUE(test::waitUntil([&] { return !person.stacking().contains(splash); }));
+    person.await(kMaker);
+    const QSize box = person.windowPlace().size();
+    expectFixedFrame(kMaker, u"%1 by %2"_s.arg(box.width()).arg(box.height()).toStdString(), kCloseAlone);
+    EXPECT_TRUE(person.workArea().contains(person.framePlace()));
+}
