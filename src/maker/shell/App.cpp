@@ -163,7 +163,7 @@ void App::quit()
 {
     if (!CodingWindow::keepCopiesForQuit() || !drawing::DrawWindow::closeAllForQuit())
         return;
-    QList<CodingWindow*> windows = gCWL.windows();
+    QList<CodingWindow*> windows = gCWL().windows();
     std::reverse(windows.begin(), windows.end());
     for (CodingWindow* window : std::as_const(windows)) {
         if (window->isVisible() && !window->close())
