@@ -81,9 +81,14 @@ TEST_F(Placement, TheReadersMailWindowsOpenOverTheWindowsThatTheyServe)
     person.click(kSendButton);
     ASSERT_TRUE(test::waitUntil([&] { return person.windowPlace().width() == 302; }));
     expectInFrontOver(compose);
-    // Its status may take more lines than one.
-    const QString height = QString::number(person.windowPlace().height());
-    expectFixedFrame(kCompose, "302 by " + height.toStdString(), kMinimiseAlone);
+    // Its status may take more lines than one once the reason has come, and the window grows to hold them.
+    std::string hints;
+    const bool fixed = test::waitUntil([&] {
+        const std::string size = "302 by " + std::to_string(person.windowPlace().height());
+        hints = person.frameHints(kCompose).toStdString();
+        return testing::Matches(fixedFrame(size, kMinimiseAlone))(hints);
+    });
+    EXPECT_TRUE(fixed) << hints;
 }
 
 TEST_F(Placement, ADrawingLargerThanTheWindowOpensWholeOnTheScreen)

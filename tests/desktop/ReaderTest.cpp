@@ -24,6 +24,10 @@ struct Reader : OnADesktop {
         QStringList results;
         for (const QString& id : windows()) {
             person.desktop().run(u"xdotool"_s, {u"windowactivate"_s, u"--sync"_s, id});
+            // The field is found in the front window, which on a busy desktop may still be the one before.
+            EXPECT_TRUE(test::waitUntil([&] {
+                return QString::fromUtf8(person.desktop().run(u"xdotool"_s, {u"getwindowfocus"_s})).trimmed() == id;
+            }));
             QString& result = results.emplace_back();
             EXPECT_TRUE(test::waitUntil([&] { return !(result = person.copiedText(kResultText)).isEmpty(); }));
         }

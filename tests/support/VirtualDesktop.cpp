@@ -23,10 +23,15 @@ VirtualDesktop::VirtualDesktop(const DesktopKind& kind)
     setVariable(u"DISPLAY"_s, u':' + QString::fromLatin1(server.readLine().trimmed()));
     setVariable(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
 
-    // A manager announces itself on the root window once it has taken over the placing of windows.
-    QProcess& manager = startQuietly(kind.manager == u"openbox" ? u"openbox --sm-disable"_s : kind.manager);
+    // A manager announces itself on the root window once it has taken over the placing of windows. Openbox does so
+    // before it gives the focus to new windows, so it is waited for until it runs its start-up command.
+    const bool openbox = kind.manager == u"openbox";
+    QProcess& manager = startQuietly(openbox ? u"openbox --sm-disable --startup 'echo ready'"_s : kind.manager);
     m_manager = &manager;
-    if (!waitUntil([&] { return run(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}).contains("window id"); }))
+    const auto announced = [&] {
+        return run(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}).contains("window id");
+    };
+    if (!waitUntil([&] { return !openbox || manager.readAll().contains("ready"); }) || !waitUntil(announced))
         throw std::runtime_error("the window manager did not start");
     m_ownProcesses = m_processes.size();
     setWorkMeter([this] { return programsWork(); });
