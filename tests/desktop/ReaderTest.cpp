@@ -28,8 +28,14 @@ struct Reader : OnADesktop {
             EXPECT_TRUE(test::waitUntil([&] {
                 return QString::fromUtf8(person.desktop().run(u"xdotool"_s, {u"getwindowfocus"_s})).trimmed() == id;
             }));
+            // Else a copy that has not reached the clipboard yet would read the window before's.
+            const QString stale = u"nothing copied yet"_s;
+            person.putOnClipboard(stale);
             QString& result = results.emplace_back();
-            EXPECT_TRUE(test::waitUntil([&] { return !(result = person.copiedText(kResultText)).isEmpty(); }));
+            EXPECT_TRUE(test::waitUntil([&] {
+                result = person.copiedText(kResultText);
+                return !result.isEmpty() && result != stale;
+            }));
         }
         return results;
     }
