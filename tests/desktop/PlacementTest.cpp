@@ -11,13 +11,17 @@ const QString kCompose = u"メール送信"_s;
 
 struct Placement : OnADesktop {
     /// The front window lies wholly on the screen, title bar and frame included, and its middle is that of `owner`.
+    /// A window that grows moves back over its owner after it has grown, so its place is read until it is there.
     void expectInFrontOver(const QRect& owner)
     {
         constexpr int kRoundings = 2;
-        const QRect window = person.framePlace();
+        QRect window;
+        const bool over = test::waitUntil([&] {
+            window = person.framePlace();
+            return (window.center() - owner.center()).manhattanLength() <= kRoundings;
+        });
+        EXPECT_TRUE(over) << testing::PrintToString(window) << " is not over " << testing::PrintToString(owner);
         EXPECT_TRUE(person.screenPlace().contains(window)) << "off the screen: " << testing::PrintToString(window);
-        EXPECT_LE((window.center() - owner.center()).manhattanLength(), kRoundings)
-            << testing::PrintToString(window) << " is not over " << testing::PrintToString(owner);
     }
 };
 
