@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace ZivoriQRCodeUtilities {
 namespace {
@@ -44,10 +45,10 @@ constexpr Spelling kSpellings[] = {
     {.owner = Carrier::Au, .prefix = R"(\\U)", .onlyBeside = R"(\\u)"},
 };
 
-/// What the first `size` bytes of a text become.
+/// What the first `size` bytes of a text become: `converted`, or else those bytes unchanged.
 struct Piece {
     qsizetype size;
-    QByteArray converted;
+    std::optional<QByteArray> converted;
 };
 
 QByteArray replacement(const EmojiCodeClass& emoji, Carrier owner, Carrier target)
@@ -69,8 +70,7 @@ Piece firstPiece(QByteArrayView text, const QList<Spelling>& spellings, Carrier 
         if (const EmojiCodeClass* emoji = findEmoji(spelling.owner, text.sliced(spelling.prefix.size(), kKeySize)))
             return {spelling.size(), replacement(*emoji, spelling.owner, target)};
     }
-    const qsizetype size = platform::shiftJisCharacterSize(text);
-    return {size, text.first(size).toByteArray()};
+    return {platform::shiftJisCharacterSize(text), std::nullopt};
 }
 
 } // namespace
@@ -89,9 +89,10 @@ QByteArray ConvertEmojiMoji(const QByteArray& shiftJis, Carrier target)
                          [&](const Spelling& spelling) { return shiftJis.contains(spelling.onlyBeside); });
 
     QByteArray result;
+    result.reserve(shiftJis.size());
     for (QByteArrayView rest = shiftJis; !rest.isEmpty();) {
         const Piece piece = firstPiece(rest, spellings, target);
-        result += piece.converted;
+        result += piece.converted ? QByteArrayView(*piece.converted) : rest.first(piece.size);
         rest = rest.sliced(piece.size);
     }
     return result;
