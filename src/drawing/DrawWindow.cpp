@@ -18,6 +18,7 @@
 #include "platform/Literals.h"
 #include "platform/Picture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 #include <algorithm>
@@ -50,7 +51,6 @@ DrawWindow::DrawWindow(const Commands* programCommands, MailPicture mailPicture)
     showState();
     openWindows.add(this);
     kc->setFocus();
-    show();
 }
 
 const QList<DrawWindow*>& DrawWindow::gDWL()
@@ -78,7 +78,7 @@ bool DrawWindow::MyDataRead(const QString& file)
         return false;
     const Result<> opened = m_document.open(*path);
     if (!opened)
-        controls::showOpenFailure(this, *path, opened.reason());
+        controls::showOpenFailure(isVisible() ? this : QApplication::activeWindow(), *path, opened.reason());
     return bool(opened);
 }
 

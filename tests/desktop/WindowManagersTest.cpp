@@ -192,4 +192,6 @@ TEST_P(UnderEveryManager, TheSplashIsAPlainBoxAndAFailureBoxCannotBeResized)
     const QSize box = person.windowPlace().size();
     expectFixedFrame(kMaker, u"%1 by %2"_s.arg(box.width()).arg(box.height()).toStdString(), kCloseAlone);
     EXPECT_TRUE(person.workArea().contains(person.framePlace()));
+    // The drawing that could not be read has no window, not even behind its box.
+    EXPECT_EQ(person.windowsNamed(kNewDrawingWindow), 0);
 }

@@ -21,7 +21,9 @@ Editor::Editor()
 
 DrawWindow* Editor::newWindow()
 {
-    return new DrawWindow(nullptr, [this](QWidget*, const PictureMail& mail) { mails << mail; });
+    auto* drawing = new DrawWindow(nullptr, [this](QWidget*, const PictureMail& mail) { mails << mail; });
+    drawing->show();
+    return drawing;
 }
 
 Editor::~Editor()

@@ -56,11 +56,14 @@ drawing::DrawWindow* newDrawWindow(const Commands* programCommands)
     return new drawing::DrawWindow(programCommands, &mailPicture);
 }
 
-/// A file that cannot be read leaves no window behind. It is not closed, since that would ask about saving.
+/// The window appears once its file is read, and a file that cannot be read leaves no window behind. It is not
+/// closed, since that would ask about saving.
 void openDrawing(const QString& path, const Commands* programCommands)
 {
     auto* window = newDrawWindow(programCommands);
-    if (!window->MyDataRead(path))
+    if (window->MyDataRead(path))
+        window->show();
+    else
         delete window;
 }
 
@@ -178,7 +181,7 @@ void App::addFileCommands()
                        cascadeFrom(gTarget());
                        OpenNewCodingWindow();
                    }});
-    commands().add("FileNewDraw", {.run = [this] { newDrawWindow(&commands()); }});
+    commands().add("FileNewDraw", {.run = [this] { newDrawWindow(&commands())->show(); }});
     commands().add("FileOpen", {.run = [this] {
                        const QList<FileType> kinds{FileTypes::pMyData, FileTypes::pNivaroSimpleDraw};
                        if (const std::optional<QString> path =
