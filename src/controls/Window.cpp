@@ -148,6 +148,14 @@ QMargins frameOf(const QWidget* window)
             outer.bottom() - inner.bottom()};
 }
 
+/// Moves `window` so that the middle of its frame, taken to be `frame`, is `middle`, as far as `screen` allows.
+void placeFramed(QWidget* window, QPoint middle, QMargins frame, const QScreen& screen)
+{
+    QRect outer({}, window->size().grownBy(frame));
+    outer.moveCenter(middle);
+    window->move(within(screen.availableGeometry(), outer).topLeft());
+}
+
 Panel* newContent(QSize size, QWidget* window)
 {
     auto* content = new Panel({0, 0, size.width(), size.height()}, window);
@@ -312,11 +320,14 @@ void controls::addDialogKeys(QWidget* window, QPushButton* defaultButton, QAbstr
 void controls::placeOver(QWidget* window, const QWidget* owner)
 {
     const QWidget* frameSource = owner && owner->isVisible() ? owner : window;
-    const QMargins frame = frameOf(frameSource);
-    QRect outer({}, window->size().grownBy(frame));
     const QScreen* screen = owner ? owner->screen() : window->screen();
-    outer.moveCenter(owner ? owner->frameGeometry().center() : screen->availableGeometry().center());
-    window->move(within(screen->availableGeometry(), outer).topLeft());
+    placeFramed(window, owner ? owner->frameGeometry().center() : screen->availableGeometry().center(),
+                frameOf(frameSource), *screen);
+}
+
+void controls::placeAround(QWidget* window, QPoint middle)
+{
+    placeFramed(window, middle, frameOf(window), *window->screen());
 }
 
 void controls::keepOnScreen(QWidget* window)

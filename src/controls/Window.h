@@ -102,6 +102,8 @@ void addDialogKeys(QWidget* window, QPushButton* defaultButton, QAbstractButton*
 
 /// Moves a window that is about to be shown over the middle of `owner`, and wholly onto the owner's screen.
 void placeOver(QWidget* window, const QWidget* owner);
+/// Moves a shown window so that the middle of its frame is `middle`, and wholly onto its screen.
+void placeAround(QWidget* window, QPoint middle);
 /// Moves a shown window as little as it takes to lie wholly on its screen, where it fits.
 void keepOnScreen(QWidget* window);
 /// Resizes a shown window to `size`, or as near to it as lets its frame lie within the work area of its screen, but not

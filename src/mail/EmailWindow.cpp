@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr qsizetype kLongestServerText = 600;
 
 } // namespace
 
-EmailWindow::EmailWindow(Variant variant)
+EmailWindow::EmailWindow(Variant variant, const QWidget* owner)
     : Dialog(kSize)
     , m_variant(variant)
 {
@@ -42,6 +43,9 @@ EmailWindow::EmailWindow(Variant variant)
     connect(&QrSmtp, &SmtpClient::sendProgress, this, &EmailWindow::QrSmtp_SendProgress);
     connect(&QrSmtp, &SmtpClient::failed, this, &EmailWindow::QrSmtp_ServerError);
     connect(&QrSmtp, &SmtpClient::mailSent, this, &EmailWindow::QrSmtp_MailSent);
+    controls::placeOver(this, owner);
+    if (owner)
+        m_middle = owner->frameGeometry().center();
 }
 
 void EmailWindow::MessageSend(const EmailMessage& message)
@@ -51,6 +55,17 @@ void EmailWindow::MessageSend(const EmailMessage& message)
     const SmtpLogin login = logsIn ? settings.currentLogin() : SmtpLogin();
     QrSmtp.send({settings.mCurrentSmtpAddress, login.userName, login.password}, message);
     show();
+    // A window that grows before the window manager has framed it would be placed without its frame.
+    windowHandle()->installEventFilter(this);
+}
+
+bool EmailWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        keepOverOwner();
+    }
+    return Dialog::eventFilter(watched, event);
 }
 
 void EmailWindow::done(int result)
@@ -85,14 +100,23 @@ void EmailWindow::QrSmtp_MailSent()
     QTimer::singleShot(kCloseDelay, this, &EmailWindow::accept);
 }
 
-/// The window grows to hold a text of several lines, and keeps its middle over the window that it serves.
+/// The window grows to hold a text of several lines.
 void EmailWindow::showStatus(const QString& text)
 {
     StatusST->setText(text);
     const int extraHeight = StatusST->heightForWidth(kStatusPlace.width) - StatusST->fontMetrics().height();
-    const int growth = kSize.height() + std::max(0, extraHeight) - height();
-    setFixedSize(kSize + QSize(0, std::max(0, extraHeight)));
-    content()->resize(size());
-    if (isVisible() && growth != 0)
-        move(pos() - QPoint(0, growth / 2));
+    const QSize size = kSize + QSize(0, std::max(0, extraHeight));
+    const bool grows = size != this->size();
+    setFixedSize(size);
+    content()->resize(size);
+    if (grows && isVisible())
+        keepOverOwner();
+}
+
+/// Its middle stays over the window that it serves. The place is worked out afresh each time, since the window manager
+/// may not yet have applied the last one.
+void EmailWindow::keepOverOwner()
+{
+    if (m_middle)
+        controls::placeAround(this, *m_middle);
 }

@@ -3,6 +3,8 @@
 #include "controls/Window.h"
 #include "platform/SmtpClient.h"
 
+#include <optional>
+
 class QProgressBar;
 
 /// Sends one message through the current server of the mail settings, and shows how that goes. It closes by itself
@@ -16,12 +18,16 @@ public:
         Modal,      ///< Is modal, logs in if the settings say so, and shows the server's greeting.
     };
 
-    explicit EmailWindow(Variant variant);
+    /// Opens over `owner`, and stays over it as it grows.
+    EmailWindow(Variant variant, const QWidget* owner);
 
     /// Shows the window and returns at once.
     void MessageSend(const EmailMessage& message);
 
     void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     /// The window is about to close, but is still there to keep the program running.
@@ -33,8 +39,11 @@ private:
     void QrSmtp_ServerError(const QString& reason);
     void QrSmtp_MailSent();
     void showStatus(const QString& text);
+    void keepOverOwner();
 
     Variant m_variant;
+    /// The middle of the owner's frame when the window opened: a hidden owner no longer tells its frame.
+    std::optional<QPoint> m_middle;
     bool m_sent = false;
     SmtpClient QrSmtp;
     QProgressBar* SendPB;

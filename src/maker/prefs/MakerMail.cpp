@@ -11,8 +11,7 @@ namespace {
 
 void startSending(const EmailMessage& message, const QWidget* owner)
 {
-    auto* progress = new EmailWindow(EmailWindow::Variant::Background);
-    controls::placeOver(progress, owner);
+    auto* progress = new EmailWindow(EmailWindow::Variant::Background, owner);
     progress->MessageSend(message);
 }
 

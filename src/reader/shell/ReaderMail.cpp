@@ -196,8 +196,7 @@ void MailEditWindow::send()
         mSendAfter->quit();
         return;
     }
-    auto* progress = new EmailWindow(EmailWindow::Variant::Modal);
-    controls::placeOver(progress, this);
+    auto* progress = new EmailWindow(EmailWindow::Variant::Modal, this);
     hide();
     connect(progress, &EmailWindow::closing, this, [this](bool sent) {
         if (sent)
