@@ -14,7 +14,7 @@ class Backdrop;
 class KatachiCanvas;
 class ShapeInspector;
 
-/// The window of one drawing. It shows itself at once, with an empty drawing.
+/// The window of one drawing, made with an empty drawing; whoever makes it shows it.
 class DrawWindow : public Window {
     Q_OBJECT
 
