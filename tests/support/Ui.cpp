@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMimeData>
 #include <QRadioButton>
@@ -14,43 +13,30 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace test {
 
 namespace {
 
-std::function<std::chrono::milliseconds()>& workMeter()
+std::chrono::seconds& patience()
 {
-    static std::function<std::chrono::milliseconds()> meter;
-    return meter;
+    using namespace std::chrono_literals;
+    static std::chrono::seconds patience = 30s;
+    return patience;
 }
 
 } // namespace
 
 bool waitUntil(const std::function<bool()>& condition)
 {
-    using namespace std::chrono_literals;
-    constexpr auto kPatience = 30s;
-    constexpr auto kCeiling = 200s;
-    // A stretch in which the programs use a tenth of a processor or more counts as work, which the clicks and keys of
-    // a test that waits do not reach.
-    constexpr auto kStretch = 2s;
-    constexpr auto kWork = kStretch / 10;
-    const QDeadlineTimer patience(kPatience);
-    const QDeadlineTimer ceiling(kCeiling);
-    const std::function<std::chrono::milliseconds()> meter = workMeter();
-    for (;;) {
-        const std::chrono::milliseconds before = meter ? meter() : 0ms;
-        if (QTest::qWaitFor(condition, std::chrono::milliseconds(kStretch).count()))
-            return true;
-        const bool working = meter && meter() - before >= kWork;
-        if ((patience.hasExpired() && !working) || ceiling.hasExpired())
-            return condition();
-    }
+    const auto milliseconds = std::chrono::milliseconds(patience()).count();
+    return QTest::qWaitFor(condition, int(milliseconds)) || condition();
 }
 
-void setWorkMeter(std::function<std::chrono::milliseconds()> meter)
+std::chrono::seconds setPatience(std::chrono::seconds wait)
 {
-    workMeter() = std::move(meter);
+    return std::exchange(patience(), wait);
 }
 
 void activate(QWidget* window)

@@ -35,13 +35,11 @@ QList<Kind*> shownWindows()
     return windows;
 }
 
-/// Runs the event loop until `condition` holds; false if it still does not after a generous time, or, while the
-/// work meter says that what is waited for keeps working, after a longer one.
+/// Runs the event loop until `condition` holds; false if it still does not after the patience.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
 
-/// The processor time that the programs which a test waits for have used so far; none when empty. On a busy machine
-/// a program that is slow to answer is not wrong, so `waitUntil` is patient with it while it works.
-void setWorkMeter(std::function<std::chrono::milliseconds()> meter);
+/// How long `waitUntil` waits from now on; gives how long it waited before.
+std::chrono::seconds setPatience(std::chrono::seconds wait);
 
 /// For a modal window, whose caller does not return: runs `user` on the next window of that class that comes up.
 template <typename Kind>

@@ -8,7 +8,6 @@
 
 #include <linux/capability.h>
 #include <sys/prctl.h>
-#include <unistd.h>
 
 #include <csignal>
 
@@ -24,22 +23,27 @@ VirtualDesktop::VirtualDesktop(const DesktopKind& kind)
     setVariable(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
 
     // A manager announces itself on the root window once it has taken over the placing of windows. Openbox does so
-    // before it gives the focus to new windows, so it is waited for until it runs its start-up command.
+    // before it gives the focus to new windows, so it is waited for until it runs its start-up command. What it says
+    // is kept, to be told should the desktop fail a test.
     const bool openbox = kind.manager == u"openbox";
-    QProcess& manager = startQuietly(openbox ? u"openbox --sm-disable --startup 'echo ready'"_s : kind.manager);
+    m_managerLog = QDir::temp().filePath(u"window-manager.log"_s);
+    const QString command = openbox ? u"openbox --debug --sm-disable --startup 'echo ready'"_s : kind.manager;
+    QProcess& manager = start(u"sh"_s, {u"-c"_s, u"exec %1 >\"$0\" 2>&1"_s.arg(command), m_managerLog});
     m_manager = &manager;
+    const auto ready = [&] { return !openbox || ("\n" + managerSaid()).contains("\nready\n"); };
     const auto announced = [&] {
         return run(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s}).contains("window id");
     };
-    if (!waitUntil([&] { return !openbox || manager.readAll().contains("ready"); }) || !waitUntil(announced))
+    if (!waitUntil(ready) || !waitUntil(announced))
         throw std::runtime_error("the window manager did not start");
-    m_ownProcesses = m_processes.size();
-    setWorkMeter([this] { return programsWork(); });
+    // Its server, its window manager and its programs share the machine with whatever else runs, which on a busy one
+    // may hold them up for minutes.
+    m_earlierPatience = setPatience(std::chrono::seconds(200));
 }
 
 VirtualDesktop::~VirtualDesktop()
 {
-    setWorkMeter({});
+    setPatience(m_earlierPatience);
     for (; !m_processes.empty(); m_processes.pop_back()) {
         m_processes.back()->terminate();
         m_processes.back()->waitForFinished();
@@ -52,26 +56,22 @@ QString VirtualDesktop::troubles() const
         return u"the window manager has ended (%1 %2)"_s
             .arg(m_manager->exitStatus() == QProcess::CrashExit ? u"crash"_s : u"exit"_s)
             .arg(m_manager->exitCode());
+    // A manager that starts afresh lets go of every window and takes them back, but may leave none with the focus.
+    const QByteArray said = managerSaid();
+    constexpr QByteArrayView kRestart = "Restarting.";
+    if (const qsizetype restart = said.indexOf(kRestart); restart >= 0) {
+        constexpr qsizetype kBefore = 1500;
+        const qsizetype from = std::max<qsizetype>(0, restart - kBefore);
+        return u"the window manager has started afresh, after it said: "_s
+               + QString::fromUtf8(said.mid(from, restart + kRestart.size() - from)).trimmed();
+    }
     return {};
 }
 
-std::chrono::milliseconds VirtualDesktop::programsWork() const
+QByteArray VirtualDesktop::managerSaid() const
 {
-    static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    long ticks = 0;
-    for (std::size_t i = m_ownProcesses; i < m_processes.size(); ++i) {
-        QFile stat(u"/proc/%1/stat"_s.arg(m_processes[i]->processId()));
-        if (m_processes[i]->state() == QProcess::NotRunning || !stat.open(QIODevice::ReadOnly))
-            continue;
-        // After the command's name, which may hold spaces: the state, then user and system time as the 12th and 13th.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        constexpr int kUserTime = 11;
-        constexpr int kSystemTime = 12;
-        if (fields.size() > kSystemTime)
-            ticks += fields[kUserTime].toLong() + fields[kSystemTime].toLong();
-    }
-    return std::chrono::milliseconds(ticks * 1000 / ticksPerSecond);
+    QFile log(m_managerLog);
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
 }
 
 QProcess& VirtualDesktop::start(const QString& program, const QStringList& arguments)

@@ -32,20 +32,20 @@ public:
     /// What is wrong with the desktop itself, or nothing.
     QString troubles() const;
 
-    /// The processor time that the programs started on the desktop have used, the X server and the window manager
-    /// aside, which every look at the screen keeps busy.
-    std::chrono::milliseconds programsWork() const;
-
     /// For all that is started from now on.
     void setVariable(const QString& name, const QString& value) { m_environment.insert(name, value); }
 
 private:
+    /// All that the window manager has written so far.
+    QByteArray managerSaid() const;
+
     QProcess& startQuietly(const QString& command);
 
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     std::vector<std::unique_ptr<QProcess>> m_processes;
     const QProcess* m_manager = nullptr;
-    std::size_t m_ownProcesses = 0;
+    QString m_managerLog;
+    std::chrono::seconds m_earlierPatience{};
 };
 
 /// The path of one of the two built programs.
