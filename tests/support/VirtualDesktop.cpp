@@ -57,13 +57,15 @@ QString VirtualDesktop::troubles() const
             .arg(m_manager->exitStatus() == QProcess::CrashExit ? u"crash"_s : u"exit"_s)
             .arg(m_manager->exitCode());
     // A manager that starts afresh lets go of every window and takes them back, but may leave none with the focus.
+    // Openbox does so on a signal or on a message to the root window, and says which.
     const QByteArray said = managerSaid();
-    constexpr QByteArrayView kRestart = "Restarting.";
-    if (const qsizetype restart = said.indexOf(kRestart); restart >= 0) {
-        constexpr qsizetype kBefore = 1500;
-        const qsizetype from = std::max<qsizetype>(0, restart - kBefore);
-        return u"the window manager has started afresh, after it said: "_s
-               + QString::fromUtf8(said.mid(from, restart + kRestart.size() - from)).trimmed();
+    for (const QByteArrayView restart : {QByteArrayView("Restarting."), QByteArrayView("OB_CONTROL: 2")}) {
+        if (const qsizetype at = said.indexOf(restart); at >= 0) {
+            constexpr qsizetype kBefore = 1500;
+            const qsizetype from = std::max<qsizetype>(0, at - kBefore);
+            return u"the window manager has started afresh, after it said: "_s
+                   + QString::fromUtf8(said.mid(from, at + restart.size() - from)).trimmed();
+        }
     }
     return {};
 }
