@@ -24,7 +24,7 @@ VirtualDesktop::VirtualDesktop(const DesktopKind& kind)
 
     // A manager announces itself on the root window once it has taken over the placing of windows. Openbox does so
     // before it gives the focus to new windows, so it is waited for until it runs its start-up command. What it says
-    // is kept, to be told should the desktop fail a test.
+    // is kept, so that a failing test can tell whether it started afresh in the meantime.
     const bool openbox = kind.manager == u"openbox";
     m_managerLog = QDir::temp().filePath(u"window-manager.log"_s);
     const QString command = openbox ? u"openbox --debug --sm-disable --startup 'echo ready'"_s : kind.manager;
