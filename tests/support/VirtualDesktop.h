@@ -11,7 +11,7 @@ namespace test {
 
 /// What a desktop is made of.
 struct DesktopKind {
-    /// A window manager that follows the window managers' standards: "openbox" or "icewm".
+    /// A window manager that follows the window managers' standards: "openbox", "icewm" or "fluxbox".
     QString manager = QStringLiteral("openbox");
     QSize screen{1600, 1000};
 };
