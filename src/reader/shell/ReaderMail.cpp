@@ -34,8 +34,8 @@ void removeManagerRows(MailSettings& settings, AddressKind kind)
     }
 }
 
-/// Once a run: the keyring stays refused for the rest of it.
-void tellPasswordLastsForTheRun()
+/// Once a run: the keyring stays refused for the rest of it. Over `owner`, if that is shown.
+void tellPasswordLastsForTheRun(const QWidget* owner)
 {
     static bool told = false;
     if (std::exchange(told, true))
@@ -49,6 +49,8 @@ void tellPasswordLastsForTheRun()
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setWindowModality(Qt::NonModal);
+    if (owner && owner->isVisible())
+        controls::setOwner(box, owner);
     box->show();
 }
 
@@ -218,12 +220,12 @@ void MailEditWindow::send()
     auto* progress = new EmailWindow(EmailWindow::Variant::Modal, this);
     hide();
     connect(progress, &EmailWindow::closing, this, [this, login = m_login->login().authentic](bool sent) {
-        if (login)
-            gNetPref().whenPasswordsLastForTheRun(tellPasswordLastsForTheRun);
         if (sent)
             close();
         else
             controls::bringToFront(this);
+        if (login)
+            gNetPref().whenPasswordsLastForTheRun([self = QPointer(this)] { tellPasswordLastsForTheRun(self); });
     });
     progress->MessageSend(message());
 }
