@@ -24,8 +24,8 @@ public:
     void fetch(QStringList keys, const std::function<void()>& arrived);
 
     /// Sets passwords by their keys. An empty one leaves the keyring if it was known; one that was never fetched is
-    /// left alone. `stored` is called when the keyring has taken everything of this call, if there was anything for it
-    /// to take.
+    /// left alone. `stored` is called once the keyring has confirmed every password set so far, if this call gave it
+    /// any to take.
     void set(const QMap<QString, QString>& passwords, const std::function<void()>& stored = {});
 
     /// Whether the keyring has refused a request of this run.
