@@ -17,15 +17,16 @@ namespace {
 struct PasswordField {
     QString key;
     QString* text;
+    bool login; ///< For a server's login, which has a user name.
 };
 
 /// Every password field that has a server. Of fields with one key the later counts, so the current ones come last.
 QList<PasswordField> passwordFields(MailSettings& settings)
 {
     QList<PasswordField> fields;
-    const auto add = [&](const QString& prefix, const QString& server, QString& text) {
+    const auto add = [&](const QString& prefix, const QString& server, QString& text, bool login = false) {
         if (!server.isEmpty())
-            fields.append({prefix + server.toCaseFolded(), &text});
+            fields.append({prefix + server.toCaseFolded(), &text, login});
     };
     const auto smtp = [](const QString& user) {
         return u"smtp://%1@"_s.arg(QLatin1StringView(QUrl::toPercentEncoding(user)));
@@ -34,10 +35,12 @@ QList<PasswordField> passwordFields(MailSettings& settings)
 
     settings.alignLists();
     for (qsizetype i = 0; i < settings.mSmtpAddress.size(); ++i)
-        add(smtp(settings.mSmtpUserName[i]), settings.mSmtpAddress[i], settings.mSmtpPassword[i]);
+        add(smtp(settings.mSmtpUserName[i]), settings.mSmtpAddress[i], settings.mSmtpPassword[i],
+            !settings.mSmtpUserName[i].isEmpty());
     for (qsizetype i = 0; i < settings.mPopAddress.size(); ++i)
         add(pop, settings.mPopAddress[i], settings.mPopPassword[i]);
-    add(smtp(settings.mCurrentSmtpUsername), settings.mCurrentSmtpAddress, settings.mCurrentSmtpPassword);
+    add(smtp(settings.mCurrentSmtpUsername), settings.mCurrentSmtpAddress, settings.mCurrentSmtpPassword,
+        !settings.mCurrentSmtpUsername.isEmpty());
     add(pop, settings.mCurrentPopAddress, settings.mCurrentPopPassword);
     return fields;
 }
@@ -72,8 +75,8 @@ QDir settingsFolder()
 
 } // namespace
 
-NetPrefClass::NetPrefClass()
-    : m_passwords(u"Nivaro Utilities"_s)
+NetPrefClass::NetPrefClass(std::unique_ptr<CredentialStore> keyring)
+    : m_passwords(keyring ? std::move(keyring) : std::make_unique<CredentialStore>(u"Nivaro Utilities"_s))
 {}
 
 void NetPrefClass::Read(const QString& file)
@@ -204,13 +207,20 @@ void NetPrefClass::retryLater(const QString& file)
 void NetPrefClass::fetchPasswords(QObject* context, const std::function<void()>& arrived)
 {
     QStringList keys;
-    for (const PasswordField& field : passwordFields(*this))
-        keys << field.key;
+    for (const PasswordField& field : passwordFields(*this)) {
+        if (field.login)
+            keys << field.key;
+    }
     m_passwords.fetch(keys, [this, context = QPointer(context), arrived] {
         fillEmptyPasswords();
         if (context)
             arrived();
     });
+}
+
+void NetPrefClass::whenPasswordsLastForTheRun(std::function<void()> told)
+{
+    m_passwords.whenRefused(std::move(told));
 }
 
 void NetPrefClass::fillEmptyPasswords()

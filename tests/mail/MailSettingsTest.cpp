@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QProcess>
+#include <QTimer>
 #include <QtEndian>
 
 using namespace testing;
@@ -62,6 +63,43 @@ bool holds(const test::Keyring& keyring, const QStringList& passwords)
 {
     return test::waitUntil([&] { return keyring.passwords() == passwords; });
 }
+
+/// Notes each request, and answers it from the event loop: as an empty keyring does, or, if it refuses, as one does
+/// that the user declined to make.
+class NotingKeyring : public CredentialStore {
+public:
+    NotingKeyring(bool refuses, QStringList& requests, int& answers)
+        : CredentialStore(u"test"_s)
+        , m_refuses(refuses)
+        , m_requests(requests)
+        , m_answers(answers)
+    {}
+
+    void read(const QString& key, std::function<void(const Result<QString>&)> answer) override
+    {
+        m_requests << u"read "_s + key;
+        later([this, answer] { answer(m_refuses ? Result<QString>(Failure{u"dismissed"_s}) : QString()); });
+    }
+
+    void write(const QString& key, const QString&, std::function<void(const Result<>&)> answer) override
+    {
+        m_requests << u"write "_s + key;
+        later([this, answer] { answer(m_refuses ? Result<>(Failure{u"dismissed"_s}) : Result<>()); });
+    }
+
+private:
+    void later(const std::function<void()>& answer)
+    {
+        QTimer::singleShot(0, this, [this, answer] {
+            ++m_answers;
+            answer();
+        });
+    }
+
+    bool m_refuses;
+    QStringList& m_requests;
+    int& m_answers;
+};
 
 } // namespace
 
@@ -295,6 +333,48 @@ TEST(MailPasswords, LiveInTheKeyringUntilTheyAreEmptiedOrTheirServerGoes)
     next.removeFromHistory(AddressKind::Server, 0);
     next.Write();
     EXPECT_TRUE(holds(keyring, {}));
+}
+
+TEST(MailPasswords, OnlyALoginTroublesTheKeyringAndEachPasswordOnlyOnceARun)
+{
+    NetPrefModule::InitNet();
+    for (const bool refuses : {true, false}) {
+        SCOPED_TRACE(refuses);
+        QFile::remove(gNetPrefFile());
+        QStringList requests;
+        int answers = 0;
+        NetPrefClass settings(std::make_unique<NotingKeyring>(refuses, requests, answers));
+        bool told = false;
+        settings.whenPasswordsLastForTheRun([&] { told = true; });
+        const auto settle = [&] { ASSERT_TRUE(test::waitUntil([&] { return answers == requests.size(); })); };
+
+        // Sends without a login, each after its window opened.
+        settings.setCurrentServer(u"plain.example.com"_s);
+        for (int send = 0; send < 2; ++send) {
+            settings.fetchPasswords(qApp, [] {});
+            settings.Refresh();
+            settings.Write();
+        }
+        settle();
+        EXPECT_THAT(requests, IsEmpty());
+
+        settings.setCurrentServer(u"login.example.com"_s);
+        settings.setCurrentLogin({true, u"taro"_s, {}});
+        for (const QString& password : {u"typed"_s, u"typed"_s, u"typed again"_s}) {
+            settings.fetchPasswords(qApp, [] {});
+            settle();
+            settings.mCurrentSmtpPassword = password;
+            settings.Write();
+            settle();
+        }
+        const QString key = u"smtp://taro@login.example.com"_s;
+        if (refuses)
+            EXPECT_THAT(requests, ElementsAre(u"read "_s + key));
+        else
+            EXPECT_THAT(requests, ElementsAre(u"read "_s + key, u"write "_s + key, u"write "_s + key));
+        EXPECT_EQ(told, refuses);
+        EXPECT_EQ(settings.loginOf(u"login.example.com"_s).password, u"typed again"_s);
+    }
 }
 
 TEST(MailPasswords, FoundInTheFileMoveToTheKeyring)

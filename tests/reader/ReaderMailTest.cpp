@@ -6,6 +6,7 @@
 #include "support/MailWindows.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QTimer>
 
 using namespace testing;
@@ -110,7 +111,9 @@ TEST_F(ReaderMail, ComesBackWithTheMailAfterAFailureOrACancel)
     test::type(window, "MailBodyEF", u"苦労して書いた本文"_s);
 
     const std::pair<QString, QString> cases[] = {
-        {u"unknown@example.com"_s, u"No such user Try another address..."_s},
+        {u"unknown@example.com"_s,
+         u"SMTPサーバー「%1」が宛先「unknown@example.com」を受け付けないため、メールはどの宛先にも送っていません（"
+         u"サーバーの応答: 550 No such user Try another address）..."_s.arg(server.host())},
         {u"stall@example.com"_s, u"Connected...mail.example.com ready"_s},
     };
     for (const auto& [recipient, status] : cases) {
@@ -174,6 +177,29 @@ TEST_F(ReaderMail, TheManagerRemovesAddressesOnlyOnOk)
     EXPECT_THAT(stored.mAccount, ElementsAre(u"taro@example.com"_s)) << "the current sender comes back";
     EXPECT_THAT(stored.mSmtpAddress, ElementsAre(server.host()));
     EXPECT_THAT(stored.mSmtpUserName, ElementsAre(u"taro"_s));
+}
+
+TEST_F(ReaderMail, SaysOnceThatWithoutAKeyringAPasswordLastsForTheRun)
+{
+    const auto notices = [] {
+        QStringList texts;
+        for (const QMessageBox* box : test::shownWindows<QMessageBox>())
+            texts << box->text();
+        return texts;
+    };
+    for (int send = 0; send < 2; ++send) {
+        test::click(compose(), "SendMailBB");
+        server.takeMail();
+        ASSERT_TRUE(progressCloses());
+        if (send == 0) {
+            ASSERT_TRUE(test::waitUntil([&] { return !notices().isEmpty(); }));
+            ASSERT_EQ(notices().size(), 1);
+            EXPECT_TRUE(notices().first().contains(u"Scanmoorを終了するまで"_s));
+            theShown<QMessageBox>()->close();
+        }
+    }
+    EXPECT_THAT(notices(), IsEmpty());
+    EXPECT_THAT(server.logins, Each(Field(&test::ReceivedLogin::password, u"secret"_s)));
 }
 
 TEST(ReaderMailPasswords, OneFromAnEarlierRunAppearsInTheWindow)

@@ -1,6 +1,7 @@
 #include "reader/shell/ReaderMail.h"
 
 #include "controls/BevelButton.h"
+#include "controls/Dialogs.h"
 #include "controls/EditFields.h"
 #include "mail/AddManWindow.h"
 #include "mail/EmailWindow.h"
@@ -31,6 +32,26 @@ void removeManagerRows(MailSettings& settings, AddressKind kind)
         if (managerRows().contains(settings.history(kind)[index]))
             settings.removeFromHistory(kind, index);
     }
+}
+
+/// Once a run: the keyring stays refused for the rest of it. Over `owner`, if that is shown.
+void tellPasswordLastsForTheRun(const QWidget* owner)
+{
+    static bool told = false;
+    if (std::exchange(told, true))
+        return;
+    QMessageBox* box =
+        controls::newMessageBox(QMessageBox::Information,
+                                u"パスワードをキーリングに保存できないため、このパスワードはScanmoorを終了するまでしか"
+                                u"覚えていません。次に起動したときは、もう一度入力してください。"_s,
+                                QMessageBox::Ok)
+            .release();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    box->setWindowModality(Qt::NonModal);
+    if (owner && owner->isVisible())
+        controls::setOwner(box, owner);
+    box->show();
 }
 
 QString unlessEmpty(const QString& text, const QString& fallback)
@@ -198,11 +219,13 @@ void MailEditWindow::send()
     }
     auto* progress = new EmailWindow(EmailWindow::Variant::Modal, this);
     hide();
-    connect(progress, &EmailWindow::closing, this, [this](bool sent) {
+    connect(progress, &EmailWindow::closing, this, [this, login = m_login->login().authentic](bool sent) {
         if (sent)
             close();
         else
             controls::bringToFront(this);
+        if (login)
+            gNetPref().whenPasswordsLastForTheRun([self = QPointer(this)] { tellPasswordLastsForTheRun(self); });
     });
     progress->MessageSend(message());
 }
