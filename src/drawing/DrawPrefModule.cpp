@@ -34,7 +34,7 @@ void InitDraw()
     if (std::exchange(started, true))
         return;
     gDrawWorkFolder().mkpath(u"."_s);
-    gDrawPref.Read(gDrawPrefFile());
+    gDrawPref().Read(gDrawPrefFile());
 }
 
 void FinishDraw()

@@ -254,12 +254,6 @@ void FinishNet()
     gNetPref().WritePending(gNetPrefFile(), kLockPatienceAtQuit);
 }
 
-NetPrefClass& gNetPref()
-{
-    static NetPrefClass settings;
-    return settings;
-}
-
 QString gNetPrefFile()
 {
     return settingsFolder().filePath(u"NetPrefFile0002.prf"_s);

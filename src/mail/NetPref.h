@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/RunState.h"
 #include "mail/MailSettings.h"
 #include "mail/PasswordCache.h"
 
@@ -73,8 +74,16 @@ void InitNet();
 /// At quit: writes the changes that still wait for the other program.
 void FinishNet();
 
+/// The mail settings of a run; the program's application object owns them.
+struct NetState : RunState<NetState> {
+    NetPrefClass settings;
+};
+
 /// Empty settings before `InitNet`.
-NetPrefClass& gNetPref();
+inline NetPrefClass& gNetPref()
+{
+    return NetState::current().settings;
+}
 
 QString gNetPrefFile();
 

@@ -8,18 +8,6 @@
 
 namespace maker::PreferModule {
 
-PreferClass& gPref()
-{
-    static PreferClass preferences;
-    return preferences;
-}
-
-WindowList<CodingWindow>& gCWL()
-{
-    static WindowList<CodingWindow> windows;
-    return windows;
-}
-
 void InitPrefer()
 {
     gRecentFolder().mkpath(u"."_s);

@@ -338,7 +338,7 @@ void Window1::DoSaveQRCodePicture()
 {
     if (!showsSymbols())
         return;
-    ExportSettings& settings = GlobalModule::gPref.exportSettings;
+    ExportSettings& settings = GlobalModule::gPref().exportSettings;
     if (const auto saved = MultiSaveWin::StartShow(this, settings, m_document.stack().pictures(), m_document.name())) {
         m_document.markSaved(*saved);
         showSavedState();
