@@ -170,11 +170,11 @@ QByteArray QRCodeClass::Decode(const QImage& picture)
     if (picture.isNull())
         return {};
 
-    // Most pictures hold one symbol whose corner is their first dark pixel, and nothing else.
+    // Most pictures hold one symbol whose corner is their first dark pixel, and nothing else that could be one.
     const SymbolFinder first(picture);
     QByteArray data = decodeFound(first);
     const bool readFirst = errMsg.isEmpty();
-    if (readFirst && first.standsAlone())
+    if (readFirst && !first.leavesRoomForAnother())
         return data;
 
     const std::vector<SymbolFinder> symbols = first.everySymbol();

@@ -195,22 +195,25 @@ int SymbolFinder::versionSideAtCorner() const
     return 0;
 }
 
-bool SymbolFinder::standsAlone() const
+bool SymbolFinder::leavesRoomForAnother() const
 {
-    const QRect symbol = area();
-    for (int y = 0; y < m_picture.height(); ++y) {
-        const std::span pixels(pixelRow(m_picture, y), m_picture.width());
-        if (y < symbol.top() || y > symbol.bottom() || symbol.isEmpty()) {
-            if (!isLight(pixels))
-                return false;
-            continue;
-        }
-        const auto left = pixels.first(std::clamp(symbol.left(), 0, int(pixels.size())));
-        const auto right = pixels.subspan(std::clamp(symbol.right() + 1, 0, int(pixels.size())));
-        if (!isLight(left) || !isLight(right))
+    // Another symbol would lie wholly beside or below this one: above it every pixel is light.
+    const QRect symbol = area() & m_picture.rect();
+    const QPoint last(m_picture.width() - 1, m_picture.height() - 1);
+    const QRect bands[] = {{QPoint(0, symbol.top()), QPoint(symbol.left() - 1, last.y())},
+                           {QPoint(symbol.right() + 1, symbol.top()), last},
+                           {QPoint(0, symbol.bottom() + 1), last}};
+    const auto holdsDark = [this](QRect band) {
+        const int least = modulesPerSide(1);
+        if (band.width() < least || band.height() < least)
             return false;
-    }
-    return true;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            if (!isLight(std::span(pixelRow(m_picture, y) + band.left(), band.width())))
+                return true;
+        }
+        return false;
+    };
+    return std::ranges::any_of(bands, holdsDark);
 }
 
 } // namespace engine

@@ -27,8 +27,8 @@ public:
     /// The pixels that the symbol covers; empty if none was found.
     QRect area() const { return {m_corner, QSize(m_side, m_side) * m_moduleSize}; }
 
-    /// Whether every pixel of the picture outside the symbol is light.
-    bool standsAlone() const;
+    /// Whether anything dark lies where the picture has room for another symbol beside this one.
+    bool leavesRoomForAnother() const;
 
 private:
     /// A symbol of a version's size whose top-left corner is at `corner`, if its patterns show there.

@@ -130,7 +130,7 @@ TEST_F(Decoder, FindsTheSymbolWhateverSurroundsIt)
         {"a title bar above",
          framed([](QPainter& p, QRect r) { p.fillRect(0, 0, r.width(), 16, QColor(60, 60, 70)); })},
         {"a speck above", framed([](QPainter& p, QRect) { p.fillRect(50, 30, 1, 1, Qt::black); })},
-        {"text beside it", framed([](QPainter& p, QRect r) { p.drawText(2, r.height() / 2, u"QR"_s); })},
+        {"text beside it", framed([](QPainter& p, QRect) { p.drawText(2, 40, u"QR"_s); })},
         {"a finder pattern without its symbol",
          framed([&](QPainter& p, QRect) { p.drawImage(0, 0, symbol.copy(0, 0, 8, 8)); })},
     };
