@@ -56,17 +56,17 @@ SymbolFinder::SymbolFinder(const QImage& picture)
         return;
     m_corner = *corner;
     // The outer ring of a finder pattern is one module thick, so no other size can match.
-    m_moduleSize = darkDiagonalLength();
-    if (m_moduleSize <= m_picture.width() / modulesPerSide(1) && showsFinderPatternAt(m_corner))
+    m_moduleSize = darkDiagonalLength(m_picture.width());
+    if (m_moduleSize > 0 && m_moduleSize <= m_picture.width() / modulesPerSide(1) && showsFinderPatternAt(m_corner))
         m_side = topRowWidth() / m_moduleSize;
 }
 
-SymbolFinder::SymbolFinder(const QImage& flattenedPicture, QPoint corner)
+SymbolFinder::SymbolFinder(const QImage& flattenedPicture, QPoint corner, int moduleSize)
     : m_picture(flattenedPicture)
     , m_corner(corner)
-    , m_moduleSize(darkDiagonalLength())
+    , m_moduleSize(moduleSize)
 {
-    if (showsFinderPatternAt(m_corner))
+    if (darkDiagonalLength(moduleSize + 1) == moduleSize && showsFinderPatternAt(m_corner))
         m_side = versionSideAtCorner();
 }
 
@@ -82,18 +82,27 @@ std::vector<SymbolFinder> SymbolFinder::everySymbol() const
         if (isPureWhite(pixels))
             continue;
         const QRgb* above = y > 0 ? pixelRow(m_picture, y - 1) : nullptr;
-        for (int x = 0; x < std::ssize(pixels); ++x) {
-            // A symbol's corner is dark, with light to its left and above it.
-            if (!isDark(pixels[x]) || (x > 0 && isDark(pixels[x - 1])) || (above && isDark(above[x])))
+        // The top row of a symbol begins with the seven dark modules of a finder pattern, light above them.
+        for (int x = 0; x < std::ssize(pixels);) {
+            const auto run = std::ranges::find_if_not(pixels.subspan(x), isDark);
+            const int end = int(run - pixels.begin());
+            if (end == x) {
+                ++x;
                 continue;
+            }
+            const int length = end - x;
             if (const auto symbol = covering({x, y}); symbol != found.end()) {
-                x = symbol->area().right();
+                x = std::max(end, symbol->area().right() + 1);
                 continue;
             }
-            if (const SymbolFinder candidate(m_picture, {x, y}); candidate.side() > 0) {
-                found.push_back(candidate);
-                x = candidate.area().right();
+            if (length % kFinderSize == 0 && !(above && isDark(above[x]))) {
+                if (const SymbolFinder candidate(m_picture, {x, y}, length / kFinderSize); candidate.side() > 0) {
+                    found.push_back(candidate);
+                    x = std::max(end, candidate.area().right() + 1);
+                    continue;
+                }
             }
+            x = end;
         }
     }
     return found;
@@ -134,10 +143,10 @@ std::optional<QPoint> SymbolFinder::firstDarkPixel() const
     return std::nullopt;
 }
 
-int SymbolFinder::darkDiagonalLength() const
+int SymbolFinder::darkDiagonalLength(int most) const
 {
     int length = 0;
-    while (isDarkAt(m_corner + QPoint(length, length)))
+    while (length < most && isDarkAt(m_corner + QPoint(length, length)))
         ++length;
     return length;
 }

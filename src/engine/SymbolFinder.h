@@ -32,12 +32,13 @@ public:
 
 private:
     /// A symbol of a version's size whose top-left corner is at `corner`, if its patterns show there.
-    SymbolFinder(const QImage& flattenedPicture, QPoint corner);
+    SymbolFinder(const QImage& flattenedPicture, QPoint corner, int moduleSize);
 
     bool isDarkAt(QPoint pixel) const;
 
     std::optional<QPoint> firstDarkPixel() const;
-    int darkDiagonalLength() const;
+    /// Up to `most`.
+    int darkDiagonalLength(int most) const;
     bool showsFinderPatternAt(QPoint corner) const;
     bool showsTimingPatterns(int side) const;
     int topRowWidth() const;
