@@ -98,6 +98,22 @@ TEST_F(Reader, PastesTheSymbolThatTheMakerCopiedWithTheFocusInItsResultField)
     person.awaitText(kResultText, u"from the maker"_s);
 }
 
+TEST_F(Reader, PastesTheSheetOfADividedSymbolThatTheMakerCopiedAsTheWholeSet)
+{
+    const QString text = u"a long text that the maker divides into three symbols. "_s.repeated(8);
+    makeSymbolOf(text);
+    // Saving makes the symbols of all that was typed.
+    person.press(u"ctrl+s"_s);
+    person.choosePath(QDir::home().filePath(u"divided"_s));
+    person.await(savedDocument(u"divided.qrc"_s));
+    person.press(u"ctrl+c"_s);
+
+    person.start(kReader, kReaderWindow);
+    person.click(kResultText);
+    person.press(u"ctrl+v"_s);
+    person.awaitText(kResultText, text);
+}
+
 TEST_F(Reader, CapturesTheSymbolThatTheMakerShowsAndPlaysItsSound)
 {
     const QString player = folder.write(u"paplay"_s, "#!/bin/sh\ncp \"$1\" \"$0.part\" && mv \"$0.part\" \"$0.wav\"\n");
