@@ -35,6 +35,9 @@ public:
     /// failed, or every program has ended. Nothing if it still may.
     QString hopeless() const;
 
+    /// The X server's name, as programs find it in their environment.
+    QString display() const { return m_environment.value(QStringLiteral("DISPLAY")); }
+
     /// For all that is started from now on.
     void setVariable(const QString& name, const QString& value) { m_environment.insert(name, value); }
 
