@@ -46,6 +46,9 @@ EmailWindow::EmailWindow(Variant variant, const QWidget* owner)
     controls::placeOver(this, owner);
     if (owner)
         m_middle = owner->frameGeometry().center();
+    // A compose window gives way to the window that sends its mail, which then serves the window that it served.
+    QWindow* served = owner ? owner->window()->windowHandle() : nullptr;
+    controls::setOwner(this, served && served->transientParent() ? served->transientParent() : served);
 }
 
 void EmailWindow::MessageSend(const EmailMessage& message)

@@ -18,7 +18,8 @@ public:
         Modal,      ///< Is modal, logs in if the settings say so, and shows the server's greeting.
     };
 
-    /// Opens over `owner`, and stays over it as it grows.
+    /// Opens over `owner`, and stays over it as it grows. It is owned by `owner`, or by the window that `owner` serves,
+    /// if it has one: the compose window hides or closes as its mail goes.
     EmailWindow(Variant variant, const QWidget* owner);
 
     /// Shows the window and returns at once.

@@ -195,3 +195,39 @@ TEST_P(UnderEveryManager, TheSplashIsAPlainBoxAndAFailureBoxCannotBeResized)
     // The drawing that could not be read has no window, not even behind its box.
     EXPECT_EQ(person.windowsNamed(kNewDrawingWindow), 0);
 }
+
+namespace {
+
+/// The palette's stacking, also under a manager whose other habits the other tests do not follow.
+struct ThePalette : UnderEveryManager {
+    QString front() { return QString::fromLatin1(person.desktop().run(u"xdotool"_s, {u"getwindowfocus"_s}).trimmed()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ThePalette,
+                         testing::Values(DesktopSetting{{u"openbox"_s, {1600, 1000}}},
+                                         DesktopSetting{{u"icewm"_s, {1600, 1000}}},
+                                         DesktopSetting{{u"fluxbox"_s, {1600, 1000}}}),
+                         nameOf);
+
+} // namespace
+
+TEST_P(ThePalette, StaysInSightAboveEachDocumentThatComesToTheFront)
+{
+    openDocumentWithPalette();
+    const QString palette = person.windowId(kPalette);
+    const QString first = person.windowId(kMakerWindow);
+    EXPECT_TRUE(test::waitUntil([&] { return isAbove(palette, first); }));
+
+    person.press(u"ctrl+n"_s);
+    QString second;
+    ASSERT_TRUE(test::waitUntil([&] { return (second = front()) != first && person.inFront(kMakerWindow); }));
+    expectOwned(kPalette, second);
+    EXPECT_TRUE(test::waitUntil([&] { return isAbove(palette, second) && isViewable(palette); }))
+        << person.saveScreenshot(u"palette-under-the-new-document"_s).toStdString();
+
+    person.desktop().run(u"xdotool"_s, {u"windowactivate"_s, first});
+    ASSERT_TRUE(test::waitUntil([&] { return front() == first; }));
+    expectOwned(kPalette, first);
+    EXPECT_TRUE(test::waitUntil([&] { return isAbove(palette, first) && isViewable(palette); }))
+        << person.saveScreenshot(u"palette-under-the-first-document"_s).toStdString();
+}

@@ -17,6 +17,8 @@ VirtualDesktop::VirtualDesktop(const DesktopKind& kind)
 {
     const QString screen = u"%1x%2x24"_s.arg(kind.screen.width()).arg(kind.screen.height());
     QProcess& server = startQuietly(u"Xvfb -displayfd 1 -screen 0 %1 -nolisten tcp -noreset"_s.arg(screen));
+    m_server = &server;
+    setHopelessness([this] { return hopeless(); });
     if (!waitUntil([&] { return server.canReadLine(); }))
         throw std::runtime_error("Xvfb did not start");
     setVariable(u"DISPLAY"_s, u':' + QString::fromLatin1(server.readLine().trimmed()));
@@ -43,6 +45,7 @@ VirtualDesktop::VirtualDesktop(const DesktopKind& kind)
 
 VirtualDesktop::~VirtualDesktop()
 {
+    setHopelessness({});
     setPatience(m_earlierPatience);
     for (; !m_processes.empty(); m_processes.pop_back()) {
         m_processes.back()->terminate();
@@ -50,12 +53,46 @@ VirtualDesktop::~VirtualDesktop()
     }
 }
 
+namespace {
+
+/// How a process that has ended did so.
+QString endOf(const QProcess& process)
+{
+    return u"%1 %2"_s.arg(process.exitStatus() == QProcess::CrashExit ? u"crash"_s : u"exit"_s).arg(process.exitCode());
+}
+
+bool hasEnded(const QProcess* process)
+{
+    return process && process->state() == QProcess::NotRunning;
+}
+
+} // namespace
+
+QString VirtualDesktop::hopeless() const
+{
+    if (hasEnded(m_server))
+        return u"the X server has ended (%1)"_s.arg(endOf(*m_server));
+    if (hasEnded(m_manager))
+        return u"the window manager has ended (%1)"_s.arg(endOf(*m_manager));
+    bool someRun = false;
+    bool someStarted = false;
+    for (const std::unique_ptr<QProcess>& process : m_processes) {
+        if (process.get() == m_server || process.get() == m_manager)
+            continue;
+        someStarted = true;
+        someRun = someRun || process->state() != QProcess::NotRunning;
+        const bool failed =
+            hasEnded(process.get()) && (process->exitStatus() == QProcess::CrashExit || process->exitCode() != 0);
+        if (failed)
+            return u"%1 has failed (%2)"_s.arg(process->program(), endOf(*process));
+    }
+    return someStarted && !someRun ? u"every program on the desktop has ended"_s : QString();
+}
+
 QString VirtualDesktop::troubles() const
 {
-    if (m_manager->state() == QProcess::NotRunning)
-        return u"the window manager has ended (%1 %2)"_s
-            .arg(m_manager->exitStatus() == QProcess::CrashExit ? u"crash"_s : u"exit"_s)
-            .arg(m_manager->exitCode());
+    if (QString reason = hopeless(); !reason.isEmpty())
+        return reason;
     // A manager that starts afresh lets go of every window and takes them back, but may leave none with the focus.
     // Openbox does so on a signal or on a message to the root window, and says which.
     const QByteArray said = managerSaid();
