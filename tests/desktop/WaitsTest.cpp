@@ -15,8 +15,9 @@ struct EndedProgram {
 struct ADesktopWait : testing::TestWithParam<EndedProgram> {};
 
 INSTANTIATE_TEST_SUITE_P(Ends, ADesktopWait,
-                         testing::Values(EndedProgram{"exit 3", "/bin/sh has failed (exit 3)"},
-                                         EndedProgram{"exit 0", "every program on the desktop has ended"}));
+                         testing::Values(EndedProgram{"exit 3",
+                                                      "every program on the desktop has ended: /bin/sh (exit 3)"},
+                                         EndedProgram{"kill -9 $$", "ended: /bin/sh (crash 9)"}));
 
 } // namespace
 

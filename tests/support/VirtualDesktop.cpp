@@ -74,19 +74,16 @@ QString VirtualDesktop::hopeless() const
         return u"the X server has ended (%1)"_s.arg(endOf(*m_server));
     if (hasEnded(m_manager))
         return u"the window manager has ended (%1)"_s.arg(endOf(*m_manager));
-    bool someRun = false;
-    bool someStarted = false;
+    // A program may end on purpose while another is waited for, so only the end of them all is hopeless.
+    QStringList ends;
     for (const std::unique_ptr<QProcess>& process : m_processes) {
         if (process.get() == m_server || process.get() == m_manager)
             continue;
-        someStarted = true;
-        someRun = someRun || process->state() != QProcess::NotRunning;
-        const bool failed =
-            hasEnded(process.get()) && (process->exitStatus() == QProcess::CrashExit || process->exitCode() != 0);
-        if (failed)
-            return u"%1 has failed (%2)"_s.arg(process->program(), endOf(*process));
+        if (!hasEnded(process.get()))
+            return {};
+        ends << u"%1 (%2)"_s.arg(process->program(), endOf(*process));
     }
-    return someStarted && !someRun ? u"every program on the desktop has ended"_s : QString();
+    return ends.isEmpty() ? QString() : u"every program on the desktop has ended: "_s + ends.join(u", "_s);
 }
 
 QString VirtualDesktop::troubles() const

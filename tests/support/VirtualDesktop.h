@@ -31,8 +31,8 @@ public:
 
     /// What is wrong with the desktop itself, or nothing.
     QString troubles() const;
-    /// Why nothing that a test waits for can come any more: the X server or the window manager has ended, a program has
-    /// failed, or every program has ended. Nothing if it still may.
+    /// Why nothing that a test waits for can come any more: the X server or the window manager has ended, or every
+    /// program that was started on the desktop has. Nothing if it still may.
     QString hopeless() const;
 
     /// The X server's name, as programs find it in their environment.

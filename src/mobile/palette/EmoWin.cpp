@@ -70,7 +70,6 @@ void EmoWin::showEvent(QShowEvent*)
 
 void EmoWin::closeEvent(QCloseEvent*)
 {
-    emit closed();
     WriteWindowPos();
 }
 

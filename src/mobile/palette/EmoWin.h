@@ -21,10 +21,6 @@ public:
     /// Shows the palette above the window in front, or back from its minimised state.
     void showAbove();
 
-signals:
-    /// By its close box, by `close`, or because the program quits.
-    void closed();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
