@@ -3,6 +3,7 @@
 #include "drawing/model/WorkFolder.h"
 #include "helpers/SetUp.h"
 #include "mail/NetPref.h"
+#include "platform/Files.h"
 #include "platform/Literals.h"
 
 namespace drawing::DrawPrefModule {
@@ -34,6 +35,7 @@ void InitDraw()
     if (std::exchange(started, true))
         return;
     gDrawWorkFolder().mkpath(u"."_s);
+    platform::removeUnfinishedWrites(gSimpleDrawFolder(), {u"*.prf"_s});
     gDrawPref.Read(gDrawPrefFile());
 }
 

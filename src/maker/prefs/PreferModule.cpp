@@ -22,8 +22,10 @@ WindowList<CodingWindow>& gCWL()
 
 void InitPrefer()
 {
-    gRecentFolder().mkpath(u"."_s);
-    gSignatureFolder().mkpath(u"."_s);
+    for (const QDir& folder : {gRecentFolder(), gSignatureFolder()}) {
+        folder.mkpath(u"."_s);
+        platform::removeUnfinishedWrites(folder, {FileTypes::pMyData.withExtension(u"*"_s)});
+    }
     gPref() = {};
     gPref().Read();
     NetPrefModule::InitNet();
