@@ -176,7 +176,7 @@ QString refusedWriteReason(const QString& path)
     QString blocking;
     const int refusal = accessRefusal(path, blocking);
     if (!blocking.isEmpty())
-        return u"フォルダのあるべき場所に「%1」というファイルがあります。"_s.arg(QFileInfo(blocking).fileName());
+        return u"「%1」がフォルダではなくファイルです。"_s.arg(QFileInfo(blocking).fileName());
     return refusal == 0 ? QString() : wordsFor(refusal);
 }
 

@@ -127,7 +127,7 @@ TEST_F(Preferences, OkWhereAFileStandsInPlaceOfTheSettingsFolderSaysSoForEachFil
     test::click(dialog, "OkBB");
 
     ASSERT_THAT(desktop.messages, SizeIs(1));
-    const QString reason = u"フォルダのあるべき場所に「Nivaro Utilities」というファイルがあります。"_s;
+    const QString reason = u"「Nivaro Utilities」がフォルダではなくファイルです。"_s;
     for (const QString& file : {u"Preference002.prf"_s, u"NetPrefFile0002.prf"_s})
         EXPECT_TRUE(desktop.messages[0].contains(u"「%1」: %2"_s.arg(file, reason)))
             << desktop.messages[0].toStdString();

@@ -132,8 +132,8 @@ TEST(Files, CommonCausesAreToldInTheProgramsWordsAndOthersAsTheSystemTellsThem)
     const QString notAFolder = folder.write(u"plain"_s, "x");
     const std::pair<QString, QString> writes[] = {
         {folder.path(u"missing/a"_s), u"ファイルまたはフォルダが見つかりません。"_s},
-        {notAFolder + u"/a"_s, u"フォルダのあるべき場所に「plain」というファイルがあります。"_s},
-        {notAFolder + u"/missing/a"_s, u"フォルダのあるべき場所に「plain」というファイルがあります。"_s},
+        {notAFolder + u"/a"_s, u"「plain」がフォルダではなくファイルです。"_s},
+        {notAFolder + u"/missing/a"_s, u"「plain」がフォルダではなくファイルです。"_s},
         {u"/sys/a"_s, u"アクセス権がありません。"_s},
     };
     for (const auto& [path, reason] : writes)
