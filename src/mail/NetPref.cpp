@@ -186,6 +186,8 @@ void NetPrefClass::WritePending(const QString& file, std::chrono::milliseconds p
 /// Success also while the other program holds the lock, since the changes then wait for it.
 Result<> NetPrefClass::writeUnderLock(const QString& file, std::chrono::milliseconds patience)
 {
+    // The folder may have been removed while the program ran; where it cannot be made, the lock tells why.
+    QDir().mkpath(QFileInfo(file).path());
     QLockFile lock(lockPathOf(file));
     lock.setStaleLockTime(kStaleLockAge);
     if (!lock.tryLock(patience)) {

@@ -151,6 +151,14 @@ TEST(MailSettings, AnOlderFileIsCarriedOverUnderTheLockAndYieldsToTheOtherProgra
     EXPECT_EQ(storedAccount(), u"other@example.com"_s);
 }
 
+TEST(MailSettings, AFolderRemovedWhileTheProgramRunsIsMadeAgainForTheNextChange)
+{
+    NetPrefModule::InitNet();
+    ASSERT_TRUE(QFileInfo(gNetPrefFile()).dir().removeRecursively());
+    ASSERT_TRUE(gNetPref().Save(gNetPrefFile(), [](MailSettings& settings) { settings.mCurrentAccount = u"new"_s; }));
+    EXPECT_EQ(storedAccount(), u"new"_s);
+}
+
 TEST(MailSettings, ADamagedFileLeavesTheDefaults)
 {
     QByteArrayList files{QByteArray(kFile).replace(list({"one", "two"}), number(0x7FFFFFFF)),
