@@ -1,15 +1,9 @@
 #include "mail/MailDraft.h"
 
-#include "mail/NetPref.h"
 #include "platform/Encoding.h"
 #include "platform/Literals.h"
 
 #include <QCoreApplication>
-
-EmailMessage mail::messageOf(const MailDraft& draft)
-{
-    return messageOf(draft, NetPrefModule::gNetPref().mCurrentAccount);
-}
 
 EmailMessage mail::messageOf(const MailDraft& draft, const QString& sender)
 {

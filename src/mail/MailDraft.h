@@ -15,7 +15,5 @@ namespace mail {
 
 /// The draft as plain text in ISO-2022-JP, from `sender` and with this program's name and version.
 EmailMessage messageOf(const MailDraft& draft, const QString& sender);
-/// The same from the current account of the mail settings.
-EmailMessage messageOf(const MailDraft& draft);
 
 } // namespace mail
