@@ -1,5 +1,6 @@
 #include "drawing/DrawPrefModule.h"
 
+#include "drawing/model/DrawingFormat.h"
 #include "drawing/model/WorkFolder.h"
 #include "helpers/SetUp.h"
 #include "mail/NetPref.h"
@@ -36,6 +37,7 @@ void InitDraw()
         return;
     gDrawWorkFolder().mkpath(u"."_s);
     platform::removeUnfinishedWrites(gSimpleDrawFolder(), {u"*.prf"_s});
+    platform::removeUnfinishedWrites(gDrawWorkFolder(), {drawingFileType().withExtension(u"*"_s)});
     gDrawPref.Read(gDrawPrefFile());
 }
 

@@ -55,6 +55,7 @@ TEST_F(StartUp, WhatWritesCutShortLeftInTheSettingsFoldersIsGone)
         settingsPath(u"SIGNATURE_DATA/1.qrc.XyZ987"_s),
         shared.filePath(u"Internet/NetPrefFile0002.prf.Ab12Cd"_s),
         shared.filePath(u"NivaroSimpleDraw/DrawPrefFile0001.prf.Qq11Ww"_s),
+        shared.filePath(u"NivaroSimpleDraw/Work/200712310905.nsd.Zz99Yy"_s),
     };
     for (const QString& path : left + QStringList{settingsPath(u"RECENT_DATA/2.qrc"_s)})
         putFile(path, "x");
