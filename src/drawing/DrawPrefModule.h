@@ -18,6 +18,7 @@ struct DrawState : RunState<DrawState> {
     DrawPrefClass pref;
     /// The open drawing windows, in the order of opening.
     WindowList<DrawWindow> windows;
+    bool started = false; ///< `InitDraw` has run.
 };
 
 inline DrawPrefClass& gDrawPref()

@@ -68,9 +68,25 @@ QString lockRefusal(const QString& path)
     return u"ロックファイルを作れません。"_s;
 }
 
+/// The lock that both programs take for each change of `file`.
+QString lockPathOf(const QString& file)
+{
+    return file + u".lock"_s;
+}
+
 QDir settingsFolder()
 {
     return NivUtil::gNivaroPreferFolder().filePath(u"Internet"_s);
+}
+
+/// Both programs write in the folder, each only while it holds the lock; while the other program holds it, the
+/// leftovers wait for the next start.
+void removeUnfinishedWrites()
+{
+    QLockFile lock(lockPathOf(NetPrefModule::gNetPrefFile()));
+    lock.setStaleLockTime(kStaleLockAge);
+    if (lock.tryLock(kLockPatience))
+        platform::removeUnfinishedWrites(settingsFolder(), {u"*.prf"_s});
 }
 
 } // namespace
@@ -173,7 +189,9 @@ void NetPrefClass::WritePending(const QString& file, std::chrono::milliseconds p
 /// Success also while the other program holds the lock, since the changes then wait for it.
 Result<> NetPrefClass::writeUnderLock(const QString& file, std::chrono::milliseconds patience)
 {
-    QLockFile lock(file + u".lock"_s);
+    // The folder may have been removed while the program ran; where it cannot be made, the lock tells why.
+    QDir().mkpath(QFileInfo(file).path());
+    QLockFile lock(lockPathOf(file));
     lock.setStaleLockTime(kStaleLockAge);
     if (!lock.tryLock(patience)) {
         if (lock.error() == QLockFile::LockFailedError) {
@@ -235,17 +253,18 @@ namespace NetPrefModule {
 
 void InitNet()
 {
-    static bool done = false;
-    if (std::exchange(done, true))
+    if (std::exchange(NetState::current().started, true))
         return;
 
     settingsFolder().mkpath(u"."_s);
+    removeUnfinishedWrites();
     const QString olderFile = settingsFolder().filePath(u"NetPrefFile0001.prf"_s);
     if (QFileInfo::exists(gNetPrefFile()) || !QFileInfo::exists(olderFile)) {
         gNetPref().Read();
     } else {
+        // Written as every change is, so that a file that the other program has carried over meanwhile is kept.
         gNetPref().Read(olderFile);
-        gNetPref().Write();
+        gNetPref().Update([](MailSettings&) {});
     }
 }
 

@@ -77,6 +77,7 @@ void FinishNet();
 /// The mail settings of a run; the program's application object owns them.
 struct NetState : RunState<NetState> {
     NetPrefClass settings;
+    bool started = false; ///< `InitNet` has run.
 };
 
 /// Empty settings before `InitNet`.

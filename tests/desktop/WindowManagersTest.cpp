@@ -129,15 +129,12 @@ TEST_P(UnderEveryManager, AMinimisedPaletteComesBackAtTheFirstPressOfEmoji)
 
 TEST_P(UnderEveryManager, TheMailWindowsHaveOwnersAndTheKeysOfDialogs)
 {
-    constexpr QPoint kMailButton(520, 470);
     constexpr QPoint kRecipientPopup(280, 16);
     const int scale = GetParam().scale;
-    const QImage mail = QRCodeClass(true).GetQRCodeFrame("MATMSG:TO:friend@example.com;SUB:Hello;BODY:Soon.;;");
-    ASSERT_TRUE(platform::enlarged(mail, 4).save(folder.path(u"mail.png"_s)));
-    person.start(kReader, u"mail.png"_s, {folder.path(u"mail.png"_s)});
+    person.start(kReader, u"mail.png"_s, {mailSymbolFile()});
     person.moveWindow({0, 0});
     const QString decoding = person.windowId(u"mail.png"_s);
-    person.click(kMailButton * scale);
+    person.click(kReaderMailButton * scale);
     person.await(kCompose);
     expectOwned(kCompose, decoding);
 

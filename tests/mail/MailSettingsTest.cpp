@@ -59,6 +59,31 @@ QString olderFile()
     return QFileInfo(gNetPrefFile()).dir().filePath(u"NetPrefFile0001.prf"_s);
 }
 
+/// The lock of the settings, as the other program holds it while it reads and writes them.
+class HeldLock {
+public:
+    HeldLock() { m_holder.start(u"flock"_s, {gNetPrefFile() + u".lock"_s, u"-c"_s, u"echo held; read line"_s}); }
+    bool held()
+    {
+        return test::waitUntil([this] { return m_holder.canReadLine(); });
+    }
+    bool release()
+    {
+        m_holder.write("free\n");
+        return m_holder.waitForFinished();
+    }
+
+private:
+    QProcess m_holder;
+};
+
+QString storedAccount()
+{
+    NetPrefClass stored;
+    stored.Read();
+    return stored.mCurrentAccount;
+}
+
 bool holds(const test::Keyring& keyring, const QStringList& passwords)
 {
     return test::waitUntil([&] { return keyring.passwords() == passwords; });
@@ -147,6 +172,31 @@ TEST(MailSettings, AnOlderFileIsCarriedOverOnce)
     EXPECT_EQ(gNetPref().mCurrentAccount, u"unsaved"_s);
 }
 
+TEST(MailSettings, AnOlderFileIsCarriedOverUnderTheLockAndYieldsToTheOtherProgramsCarryOver)
+{
+    test::putFile(olderFile(), number(16) + addresses());
+    HeldLock other;
+    ASSERT_TRUE(other.held());
+    NetPrefModule::InitNet();
+    EXPECT_FALSE(QFile::exists(gNetPrefFile())) << "written while the other program held the lock";
+
+    NetPrefClass theirs;
+    theirs.Read(olderFile());
+    theirs.mCurrentAccount = u"other@example.com"_s;
+    theirs.Write(gNetPrefFile());
+    ASSERT_TRUE(other.release());
+    NetPrefModule::FinishNet();
+    EXPECT_EQ(storedAccount(), u"other@example.com"_s);
+}
+
+TEST(MailSettings, AFolderRemovedWhileTheProgramRunsIsMadeAgainForTheNextChange)
+{
+    NetPrefModule::InitNet();
+    ASSERT_TRUE(QFileInfo(gNetPrefFile()).dir().removeRecursively());
+    ASSERT_TRUE(gNetPref().Save(gNetPrefFile(), [](MailSettings& settings) { settings.mCurrentAccount = u"new"_s; }));
+    EXPECT_EQ(storedAccount(), u"new"_s);
+}
+
 TEST(MailSettings, ADamagedFileLeavesTheDefaults)
 {
     QByteArrayList files{QByteArray(kFile).replace(list({"one", "two"}), number(0x7FFFFFFF)),
@@ -199,23 +249,16 @@ TEST(MailSettings, AChangeWhileAnotherProgramHoldsTheLockWaitsForItWithoutAWord)
     QStringList told;
     NivUtil::setAutomaticWriteReporter([&](const QString& path, const QString&) { told << path; });
     test::putFile(gNetPrefFile(), kFile);
-    QProcess other;
-    other.start(u"flock"_s, {gNetPrefFile() + u".lock"_s, u"-c"_s, u"echo held; read line"_s});
-    ASSERT_TRUE(test::waitUntil([&] { return other.canReadLine(); }));
+    HeldLock other;
+    ASSERT_TRUE(other.held());
 
     gNetPref().Update([](MailSettings& settings) { settings.mCurrentAccount = u"new@example.com"_s; });
     gNetPref().Refresh();
     EXPECT_EQ(gNetPref().mCurrentAccount, u"new@example.com"_s) << "a window that reads the file again";
     EXPECT_EQ(test::contentOf(gNetPrefFile()), kFile);
 
-    other.write("free\n");
-    ASSERT_TRUE(other.waitForFinished());
-    const auto stored = [] {
-        NetPrefClass settings;
-        settings.Read();
-        return settings.mCurrentAccount;
-    };
-    EXPECT_TRUE(test::waitUntil([&] { return stored() == u"new@example.com"_s; }));
+    ASSERT_TRUE(other.release());
+    EXPECT_TRUE(test::waitUntil([] { return storedAccount() == u"new@example.com"_s; }));
     EXPECT_THAT(told, IsEmpty());
 }
 
@@ -224,21 +267,17 @@ TEST(MailSettings, AChangeThatStillWaitsAtQuitIsWrittenThenOrTold)
     QStringList told;
     NivUtil::setAutomaticWriteReporter([&](const QString&, const QString& reason) { told << reason; });
     test::putFile(gNetPrefFile(), kFile);
-    QProcess other;
-    other.start(u"flock"_s, {gNetPrefFile() + u".lock"_s, u"-c"_s, u"echo held; read line"_s});
-    ASSERT_TRUE(test::waitUntil([&] { return other.canReadLine(); }));
+    HeldLock other;
+    ASSERT_TRUE(other.held());
     gNetPref().Update([](MailSettings& settings) { settings.mCurrentAccount = u"new@example.com"_s; });
 
     NetPrefModule::FinishNet();
     EXPECT_THAT(told, ElementsAre(u"ほかのプログラムがこのファイルを使っているため、書き込めません。"_s));
     EXPECT_EQ(test::contentOf(gNetPrefFile()), kFile);
 
-    other.write("free\n");
-    ASSERT_TRUE(other.waitForFinished());
+    ASSERT_TRUE(other.release());
     NetPrefModule::FinishNet();
-    NetPrefClass stored;
-    stored.Read();
-    EXPECT_EQ(stored.mCurrentAccount, u"new@example.com"_s);
+    EXPECT_EQ(storedAccount(), u"new@example.com"_s);
 }
 
 TEST(MailSettings, ALockFileThatNoRunningProgramHoldsIsNotWaitedFor)

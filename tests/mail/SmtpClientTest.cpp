@@ -17,9 +17,7 @@ const QString kSent = u"sent"_s;
 
 EmailMessage messageTo(const QString& recipient, const QString& subject = {}, const QString& body = {})
 {
-    EmailMessage message = mail::messageOf({recipient, subject, body});
-    message.sender = u"taro@example.com"_s;
-    return message;
+    return mail::messageOf({recipient, subject, body}, u"taro@example.com"_s);
 }
 
 /// A client, and what it has told.

@@ -104,6 +104,29 @@ TEST_F(ReaderMail, ShowsAndKeepsWhatTheOtherProgramSavedSinceItsStart)
     EXPECT_THAT(storedSettings().mAccount, ElementsAre(u"taro@example.com"_s, u"new@example.com"_s));
 }
 
+TEST_F(ReaderMail, ASendStoresOnlyWhatItsWindowChangedAndMailsWhatItShows)
+{
+    settings.Write();
+    MailEditWindow* window = compose(u"hanako@example.com"_s);
+    NetPrefClass other;
+    other.Read();
+    other.Update([](MailSettings& stored) {
+        stored.mCurrentAccount = u"other@example.com"_s;
+        stored.setCurrentServer(u"smtp.example.com"_s);
+    });
+
+    test::click(window, "SendMailBB");
+    const test::ReceivedMail mail = server.takeMail();
+    EXPECT_EQ(mail.sender, u"taro@example.com"_s);
+    EXPECT_THAT(server.logins, ElementsAre(test::ReceivedLogin{u"taro"_s, u"secret"_s, true}));
+    EXPECT_TRUE(progressCloses());
+    const MailSettings stored = storedSettings();
+    EXPECT_EQ(stored.mCurrentAccount, u"other@example.com"_s);
+    EXPECT_EQ(stored.mCurrentSmtpAddress, u"smtp.example.com"_s);
+    EXPECT_EQ(stored.currentLogin().userName, u"jiro"_s);
+    EXPECT_EQ(stored.mCurrentToAddress, u"hanako@example.com"_s) << "the window showed another recipient";
+}
+
 TEST_F(ReaderMail, ComesBackWithTheMailAfterAFailureOrACancel)
 {
     MailEditWindow* window = compose();

@@ -10,8 +10,10 @@ namespace maker::PreferModule {
 
 void InitPrefer()
 {
-    gRecentFolder().mkpath(u"."_s);
-    gSignatureFolder().mkpath(u"."_s);
+    for (const QDir& folder : {gRecentFolder(), gSignatureFolder()}) {
+        folder.mkpath(u"."_s);
+        platform::removeUnfinishedWrites(folder, {FileTypes::pMyData.withExtension(u"*"_s)});
+    }
     gPref() = {};
     gPref().Read();
     NetPrefModule::InitNet();

@@ -143,6 +143,8 @@ void MailEditWindow::showSettings()
     field(AddressKind::Sender)->setText(gNetPref().mCurrentAccount);
     field(AddressKind::Server)->setText(gNetPref().mCurrentSmtpAddress);
     showLoginOfServer();
+    noteShownSettings();
+    m_shownLogin = m_login->login();
     gNetPref().fetchPasswords(this, [this] { showFetchedPassword(); });
 }
 
@@ -169,6 +171,9 @@ void MailEditWindow::showFetchedPassword()
     const SmtpLogin shown = m_login->login();
     if (shown.password.isEmpty() && shown.userName == stored.userName)
         m_login->setLogin({shown.authentic, shown.userName, stored.password});
+    if (const SmtpLogin first = gNetPref().loginOf(this->shown(AddressKind::Server));
+        m_shownLogin.password.isEmpty() && m_shownLogin.userName == first.userName)
+        m_shownLogin.password = first.password;
 }
 
 void MailEditWindow::MakeAddressPM(AddressKind kind)
@@ -200,9 +205,13 @@ bool MailEditWindow::isComplete() const
 
 std::function<void(MailSettings&)> MailEditWindow::fieldsChange() const
 {
-    return [fields = ComposeWindow::fieldsChange(), login = m_login->login()](MailSettings& settings) {
+    const QString server = field(AddressKind::Server)->text();
+    const SmtpLogin login = m_login->login();
+    const bool loginChanged = server != shown(AddressKind::Server) || login != m_shownLogin;
+    return [fields = ComposeWindow::fieldsChange(), server, login, loginChanged](MailSettings& settings) {
         fields(settings);
-        settings.setCurrentLogin(login);
+        if (loginChanged)
+            settings.setLoginOf(server, login);
         for (const AddressKind kind : kAddressKinds)
             removeManagerRows(settings, kind);
     };
@@ -227,12 +236,12 @@ void MailEditWindow::send()
         if (login)
             gNetPref().whenPasswordsLastForTheRun([self = QPointer(this)] { tellPasswordLastsForTheRun(self); });
     });
-    progress->MessageSend(message());
+    progress->MessageSend(message(), field(AddressKind::Server)->text(), m_login->login());
 }
 
 EmailMessage MailEditWindow::message() const
 {
-    EmailMessage message = mail::messageOf(draft());
+    EmailMessage message = mail::messageOf(draft(), field(AddressKind::Sender)->text());
     if (!mAttachment.isEmpty()) {
         EmailAttachment& attachment = message.attachment.emplace(EmailAttachment::fromFile(mAttachment));
         attachment.mimeType = unlessEmpty(mMIME, attachment.mimeType);
