@@ -3,7 +3,9 @@
 #include "controls/Look.h"
 #include "platform/Literals.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -127,6 +129,41 @@ private:
     QWidget* m_window;
     QSize m_size;
     QSize m_least;
+};
+
+/// Keeps the sizes that every window tells the window manager within its screen's work area.
+class ScreenBounds : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::PlatformSurface && watched->isWindowType()
+            && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
+                   == QPlatformSurfaceEvent::SurfaceCreated) {
+            // Qt tells no base size as the scale times -1, beside an increment of the scale, from which some window
+            // managers work out a size of 65534 pixels. A base of nothing is what Qt means.
+            auto* window = static_cast<QWindow*>(watched);
+            if (!window->baseSize().isValid())
+                window->setBaseSize({0, 0});
+        }
+        if ((event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) && watched->isWidgetType())
+            bound(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    /// A window that the user may resize may grow no larger than the work area, unless its least size is larger.
+    static void bound(QWidget* widget)
+    {
+        if (!widget->isWindow() || widget->minimumSize() == widget->maximumSize())
+            return;
+        const QSize room = widget->screen()->availableGeometry().size();
+        const QSize most = room.expandedTo(widget->minimumSize());
+        if (widget->maximumSize() != most)
+            widget->setMaximumSize(most);
+    }
 };
 
 /// The rectangle of that size, as near to `wanted` as lies within `room`; its top left corner within, if it is larger.
@@ -345,4 +382,9 @@ void controls::growOnScreen(QWidget* window, QSize size)
     window->winId();
     if (!window->windowHandle()->isExposed())
         new FramedGrowth(window, size, least);
+}
+
+void controls::keepWindowsWithinTheirScreens()
+{
+    qApp->installEventFilter(new ScreenBounds(qApp));
 }

@@ -23,7 +23,7 @@ struct DesktopSetting {
     int scale = 1;
 };
 
-/// The same steps under two window managers that follow the standards, but differ in what they make of the rest.
+/// The same steps under window managers that follow the standards, but differ in what they make of the rest.
 struct UnderEveryManager : OnADesktop, testing::WithParamInterface<DesktopSetting> {
     UnderEveryManager()
         : OnADesktop(GetParam().kind)
@@ -82,7 +82,8 @@ std::string nameOf(const testing::TestParamInfo<DesktopSetting>& desktop)
 INSTANTIATE_TEST_SUITE_P(Desktops, UnderEveryManager,
                          testing::Values(DesktopSetting{{u"openbox"_s, {1600, 1000}}},
                                          DesktopSetting{{u"icewm"_s, {1024, 768}}},
-                                         DesktopSetting{{u"icewm"_s, {3200, 2000}}, 2}),
+                                         DesktopSetting{{u"icewm"_s, {3200, 2000}}, 2},
+                                         DesktopSetting{{u"fluxbox"_s, {3200, 2000}}, 2}),
                          nameOf);
 
 } // namespace
@@ -153,6 +154,38 @@ TEST_P(UnderEveryManager, TheMailWindowsHaveOwnersAndTheKeysOfDialogs)
     }
     person.press(u"ctrl+w"_s);
     person.await(u"mail.png"_s);
+}
+
+TEST_P(UnderEveryManager, TheComposeWindowsOpenAtTheirOwnSizeWithinTheWorkArea)
+{
+    constexpr QPoint kMailButton(520, 470);
+    constexpr QSize kReaderCompose(300, 440);
+    constexpr QSize kMakerCompose(300, 370);
+    const int scale = GetParam().scale;
+    const QImage mail = QRCodeClass(true).GetQRCodeFrame("MATMSG:TO:friend@example.com;SUB:Hello;BODY:Soon.;;");
+    ASSERT_TRUE(platform::enlarged(mail, 4).save(folder.path(u"mail.png"_s)));
+    const auto expectFits = [&](QSize designed) {
+        person.await(kCompose);
+        // The window manager may still be framing it.
+        QRect frame;
+        EXPECT_TRUE(waitUntil([&] { return person.workArea().contains(frame = person.framePlace()); }))
+            << testing::PrintToString(frame) << " is not within " << testing::PrintToString(person.workArea());
+        EXPECT_EQ(person.windowPlace().size(), designed * scale);
+    };
+
+    QProcess& reader = person.start(kReader, u"mail.png"_s, {folder.path(u"mail.png"_s)});
+    person.moveWindow({0, 0});
+    person.click(kMailButton * scale);
+    expectFits(kReaderCompose);
+    person.press(u"ctrl+w"_s);
+    person.await(u"mail.png"_s);
+    person.quit(reader);
+
+    person.start(kMaker, kMakerWindow);
+    person.chooseFromMenu(kFileMenu * scale, kNewDrawingItem);
+    person.await(kNewDrawingWindow);
+    person.press(u"ctrl+m"_s);
+    expectFits(kMakerCompose);
 }
 
 TEST_P(UnderEveryManager, ALargeDrawingOpensWithItsWholeFrameInTheWorkArea)
