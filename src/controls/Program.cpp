@@ -3,6 +3,7 @@
 #include "controls/AutomaticWriteNotice.h"
 #include "controls/Dialogs.h"
 #include "controls/Look.h"
+#include "controls/Window.h"
 #include "platform/Bundle.h"
 #include "platform/FontConfiguration.h"
 #include "platform/Literals.h"
@@ -109,6 +110,7 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
         return EXIT_SUCCESS;
 
     controls::applyLook();
+    controls::keepWindowsWithinTheirScreens();
     installQtTranslation();
     QApplication::setWindowIcon(platform::bundleIcon(programName));
 

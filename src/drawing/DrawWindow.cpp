@@ -46,6 +46,8 @@ DrawWindow::DrawWindow(const Commands* programCommands, MailPicture mailPicture)
 
     connect(&m_document, &DrawingDocument::stateChanged, this, &DrawWindow::showState);
     connect(&m_document, &DrawingDocument::replaced, this, &DrawWindow::showWholeDrawing);
+    // The settings of the last drawing, brought into the sliders' range, are where a new one starts.
+    m_document.cancelCheck();
     showState();
     DrawPrefModule::DrawState::current().windows.add(this);
     kc->setFocus();

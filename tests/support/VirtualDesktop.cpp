@@ -8,10 +8,25 @@
 
 #include <linux/capability.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
 #include <csignal>
 
 namespace test {
+namespace {
+
+/// A program that runs away with memory fails there, rather than take it from everything else on the machine. The
+/// address sanitiser reserves more than this at its start, and takes its own care of what is allocated.
+void limitMemory()
+{
+#ifndef __SANITIZE_ADDRESS__
+    constexpr rlim_t kLimit = rlim_t{4} << 30;
+    const rlimit limit{kLimit, kLimit};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
+} // namespace
 
 VirtualDesktop::VirtualDesktop(const DesktopKind& kind)
 {
@@ -119,6 +134,7 @@ QProcess& VirtualDesktop::start(const QString& program, const QStringList& argum
         // Nothing is left behind by a test that crashes or times out, and read-only means read-only for root too.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
+        limitMemory();
     });
     process.start(program, arguments);
     if (!process.waitForStarted())
