@@ -106,6 +106,8 @@ TEST_F(DecodeWindow, ARefusedFileIsNamedWithTheReasonHoweverItCame)
 {
     ASSERT_EQ(mkfifo(qPrintable(folder.path(u"pipe.png"_s)), 0600), 0);
     QFile large(folder.write(u"large.tif"_s, "II*"));
+    const QString loop = folder.path(u"loop.png"_s);
+    ASSERT_TRUE(QFile::link(loop, loop));
     ASSERT_TRUE(large.resize((qint64{1} << 30) + 1));
     // A PNG of 9000 × 8000 pixels, up to its empty data.
     const QByteArray hugeHeader = test::hex("89504e470d0a1a0a 0000000d49484452 00002328 00001f40 080200000069d3a7fc"
@@ -117,7 +119,9 @@ TEST_F(DecodeWindow, ARefusedFileIsNamedWithTheReasonHoweverItCame)
         {large.fileName(), u"ファイルが大きすぎます。"_s},
         {folder.write(u"9000x8000.png"_s, hugeHeader), u"画像が大きすぎます。"_s},
         {folder.write(u"huge.gif"_s, test::claimedAnimation(QList<QSize>(100, {8192, 8192}))),
-         u"アニメーションの画素が多すぎます。全コマ合わせて 26843 万画素までです。"_s},
+         u"アニメーションの画素が多すぎます。全コマ合わせて 268,435,456 画素までです。"_s},
+        {folder.write(u"vast.gif"_s, test::claimedAnimation({{65535, 65535}})), u"画像が大きすぎます。"_s},
+        {loop, u"リンクが循環しています。"_s},
     };
     const std::function<void(const QString&)> sources[] = {
         [this](const QString& file) {

@@ -31,14 +31,16 @@ Result<> checkSize(const QByteArray& gif)
 {
     const GifOutline outline = outlineOfGif(gif, platform::kMostAnimationFrames);
     const qint64 shown = outline.frames * outline.first.width() * outline.first.height();
+    if (outline.frames == 0 && outline.tooLarge)
+        return Failure{u"画像が大きすぎます。"_s};
     if (outline.frames > platform::kMostAnimationFrames)
         return Failure{u"アニメーションのコマが多すぎます。%1 コマまでです。"_s.arg(platform::kMostAnimationFrames)};
     if (outline.pixels > platform::kMostAnimationPixels)
-        return Failure{u"アニメーションの画素が多すぎます。全コマ合わせて %1 万画素までです。"_s.arg(
-            platform::kMostAnimationPixels / 10000)};
+        return Failure{u"アニメーションの画素が多すぎます。全コマ合わせて %1 画素までです。"_s.arg(
+            platform::countText(platform::kMostAnimationPixels))};
     if (shown > platform::kMostAnimationPixels)
-        return Failure{u"アニメーションの画素が多すぎます。最初のコマの画素数とコマ数の積は %1 万画素までです。"_s.arg(
-            platform::kMostAnimationPixels / 10000)};
+        return Failure{u"アニメーションの画素が多すぎます。最初のコマの画素数とコマ数の積は %1 画素までです。"_s.arg(
+            platform::countText(platform::kMostAnimationPixels))};
     return {};
 }
 
