@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -26,6 +27,7 @@ namespace {
 
 QStringList textsOfAllWindows()
 {
+    test::settle();
     QStringList texts;
     for (const Window1* window : test::shownWindows<Window1>())
         texts << test::textOf(window, "EditField1");
@@ -33,9 +35,9 @@ QStringList textsOfAllWindows()
 }
 
 struct DecodeWindow : test::Reader {
-    ListBox* parts() const { return test::find<ListBox>(window, "PartitionLB"); }
-    QImage well() const { return test::find<reader::FitIWClass>(window, "ImageWell1")->image(); }
-    bool joined() const { return test::find<QAbstractButton>(window, "JoinBB")->isChecked(); }
+    ListBox* parts() const { return (test::settle(), test::find<ListBox>(window, "PartitionLB")); }
+    QImage well() const { return (test::settle(), test::find<reader::FitIWClass>(window, "ImageWell1")->image()); }
+    bool joined() const { return (test::settle(), test::find<QAbstractButton>(window, "JoinBB")->isChecked()); }
 
     /// The numbers of the rows that have a description.
     QString collected() const
@@ -49,6 +51,7 @@ struct DecodeWindow : test::Reader {
     void expectSavedAs(const QString& name) const
     {
         const bool saved = !name.isEmpty();
+        test::settle();
         EXPECT_EQ(window->title(), saved ? name : u"Scanmoor"_s);
         EXPECT_EQ(window->isWindowModified(), !saved);
         EXPECT_EQ(test::menuItem(window, "FileSave")->isEnabled(), !saved);
@@ -429,9 +432,13 @@ TEST_F(DecodeWindow, AChosenFileGetsANewWindowAndAChosenFolderTheFrontOne)
     test::choose(window, "FileOpen");
     EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"a"_s, u"a"_s));
 
+    // The window of the chosen file is activated as it shows, and stays the front one when the other closes.
+    const QList<Window1*> windows = test::shownWindows<Window1>();
+    Window1* chosen = windows.value(windows.indexOf(window) == 0 ? 1 : 0);
+    ASSERT_TRUE(test::waitUntil([chosen] { return chosen->isActiveWindow(); }));
     test::choose(window, "FileClose");
-    test::choose(test::shownWindows<Window1>().first(), "FileFolder");
-    EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"a"_s, u"a"_s)) << "none has been activated since";
+    test::choose(chosen, "FileFolder");
+    EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"a"_s));
 }
 
 TEST_F(DecodeWindow, TheFolderCommandKeepsToTheWindowActivatedLastWhenAnotherCloses)
@@ -448,3 +455,51 @@ TEST_F(DecodeWindow, TheFolderCommandKeepsToTheWindowActivatedLastWhenAnotherClo
 }
 
 } // namespace
+
+namespace {
+
+/// An animation as long as the limits allow: 10,000 frames of 160 × 160 pixels, whose reading takes seconds.
+QByteArray longAnimation()
+{
+    const QByteArray gif = *platform::encodeGif(platform::enlarged(symbolOf("frame"), 7));
+    const qsizetype frameStart = gif.indexOf(',');
+    return gif.first(frameStart) + gif.sliced(frameStart).chopped(1).repeated(10000) + ';';
+}
+
+struct LongReading : test::Reader {
+    QWidget* bar() const { return test::find(window, "ReadingBar"); }
+
+    /// Starts reading the long animation, and waits until some of its frames have been taken.
+    void startReading()
+    {
+        window->DecodeQRcode(animation);
+        ASSERT_TRUE(test::waitUntil(
+            [this] { return test::find<QProgressBar>(window, "ReadingPB")->value() > 0 && bar()->isVisible(); }));
+        EXPECT_TRUE(window->isReading());
+    }
+
+    const QString animation = folder.write(u"long.gif"_s, longAnimation());
+};
+
+} // namespace
+
+TEST_F(LongReading, TheWindowShowsItsProgressAndAnswersWhileAnAnimationIsRead)
+{
+    startReading();
+    test::click(window, "StopReadingBB");
+    EXPECT_FALSE(window->isReading());
+    EXPECT_FALSE(bar()->isVisible());
+    read("after");
+    EXPECT_EQ(text("EditField1"), u"after"_s);
+}
+
+TEST_F(LongReading, AWindowThatClosesWhileItReadsGoesAtOnceAndTheOthersGoOn)
+{
+    startReading();
+    const QPointer<Window1> reading = window;
+    window->close();
+    EXPECT_TRUE(test::waitUntil([&reading] { return reading.isNull(); }));
+    window = app.openWindow();
+    read("after");
+    EXPECT_EQ(text("EditField1"), u"after"_s);
+}

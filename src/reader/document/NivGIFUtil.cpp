@@ -27,7 +27,7 @@ QImage Animation::nextPicture()
     return m_composite;
 }
 
-Result<> checkSize(const QByteArray& gif)
+Result<qint64> checkSize(const QByteArray& gif)
 {
     const GifOutline outline = outlineOfGif(gif, platform::kMostAnimationFrames);
     const qint64 shown = outline.frames * outline.first.width() * outline.first.height();
@@ -41,7 +41,7 @@ Result<> checkSize(const QByteArray& gif)
     if (shown > platform::kMostAnimationPixels)
         return Failure{u"アニメーションの画素が多すぎます。最初のコマの画素数とコマ数の積は %1 画素までです。"_s.arg(
             platform::countText(platform::kMostAnimationPixels))};
-    return {};
+    return outline.frames;
 }
 
 QImage Combine(const QImage& picture, const QImage& mask)
