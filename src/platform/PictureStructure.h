@@ -18,7 +18,7 @@ inline constexpr qint64 kMostJpegScans = 300;
 
 /// The most scans of one JPEG times its pixels, as the animations' limit bounds frames times pixels: a few seconds of
 /// work for the decoder.
-inline constexpr qint64 kMostJpegScanPixels = qint64{1} << 33;
+inline constexpr qint64 kMostJpegScanPixels = qint64{1} << 32;
 
 /// What the markers of a JPEG say about it.
 struct JpegOutline {

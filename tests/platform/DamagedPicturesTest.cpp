@@ -111,9 +111,9 @@ TEST(DamagedPictures, APictureWithoutAllItsPixelsOrWithTooMuchWorkIsRefusedWithT
     // 8000 × 8000 pixels said, with the coded data of 64 × 48.
     const QByteArray vastJpeg = withFrameField(jpeg, 1, hex("1F40 1F40"));
     const QByteArray vastProgressive = withFrameField(progressive, 1, hex("1F40 1F40"));
-    // 64 million pixels said, in 129 scans.
+    // 64 million pixels said, in 65 scans.
     const QByteArray heavyJpeg =
-        withLastScanRepeated(withFrameField(progressive, 1, hex("2000 2000")), int(129 - scans));
+        withLastScanRepeated(withFrameField(progressive, 1, hex("2000 2000")), int(65 - scans));
     const Case cases[] = {
         {"bmp", bmp, {}},
         {"bmp cut to 90 %", firstPart(bmp, 90), kDamaged},
@@ -132,10 +132,10 @@ TEST(DamagedPictures, APictureWithoutAllItsPixelsOrWithTooMuchWorkIsRefusedWithT
         {"jpeg of 20000 more scans", withLastScanRepeated(progressive, 20000), kTooManyScans},
         {"jpeg of 8000 × 8000 without their data", vastJpeg, kDamaged},
         {"progressive jpeg of 8000 × 8000 without their data", vastProgressive, kDamaged},
-        {"jpeg of 128 scans of 64 million pixels",
-         withLastScanRepeated(withFrameField(progressive, 1, hex("2000 2000")), int(128 - scans)), kDamaged},
-        {"jpeg of 129 scans of 64 million pixels", heavyJpeg,
-         u"JPEG 画像のスキャンが多すぎます。スキャン数と画素数の積は 8,589,934,592 までです。"_s},
+        {"jpeg of 64 scans of 64 million pixels",
+         withLastScanRepeated(withFrameField(progressive, 1, hex("2000 2000")), int(64 - scans)), kDamaged},
+        {"jpeg of 65 scans of 64 million pixels", heavyJpeg,
+         u"JPEG 画像のスキャンが多すぎます。スキャン数と画素数の積は 4,294,967,296 までです。"_s},
         {"jpeg of 12 bits", withFrameField(jpeg, 0, hex("0C")), u"12 ビットの JPEG 画像には対応していません。"_s},
         {"lossless jpeg", QByteArray(jpeg).replace("\xFF\xC0", "\xFF\xC3"),
          u"可逆圧縮の JPEG 画像には対応していません。"_s},

@@ -46,7 +46,8 @@ Result<qint64> checkSize(const QByteArray& gif)
 
 QImage Combine(const QImage& picture, const QImage& mask)
 {
-    return platform::withMask(picture, mask);
+    // An opaque frame stays without an alpha channel, which spares a copy of every large frame as it is flattened.
+    return mask.isNull() ? picture.convertToFormat(QImage::Format_RGB32) : platform::withMask(picture, mask);
 }
 
 QImage GetPicture(const QByteArray& gif, int n)
