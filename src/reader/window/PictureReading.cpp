@@ -133,6 +133,8 @@ void PictureReading::stop()
 void PictureReading::handOver()
 {
     const std::shared_ptr<Channel> channel = m_channel;
+    if (!channel)
+        return;
     Channel::Batch batch = channel->takeBatch();
     if (batch.progress)
         m_receivers.progressed(batch.progress->file, batch.progress->done, batch.progress->total);
