@@ -17,7 +17,11 @@ QImage Animation::nextPicture()
     if (!frame)
         return {};
     const QImage picture = Combine(frame->picture, frame->mask);
-    if (m_composite.isNull()) {
+    // An opaque frame that covers an opaque composite whole is the composite that drawing it would make, without the
+    // copy of the one before.
+    const bool replaces = !m_composite.hasAlphaChannel() && !picture.hasAlphaChannel() && frame->position.isNull()
+                          && picture.size() == m_composite.size();
+    if (m_composite.isNull() || replaces) {
         m_composite = picture;
     } else {
         QPainter painter(&m_composite);
