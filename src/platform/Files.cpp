@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -136,8 +137,11 @@ Result<QByteArray> readFile(const QString& path)
 Result<QByteArray> readFile(const QString& path, qint64 largest)
 {
     const QFileInfo info(path);
-    if (!info.exists())
-        return Failure{u"ファイルが見つかりません。"_s};
+    if (!info.exists()) {
+        struct stat status {};
+        const bool loops = ::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ELOOP;
+        return Failure{loops ? u"リンクが循環しています。"_s : u"ファイルが見つかりません。"_s};
+    }
     if (!info.isFile())
         return Failure{u"通常のファイルではありません。"_s};
     if (info.size() > largest)

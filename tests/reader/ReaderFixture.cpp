@@ -100,8 +100,17 @@ QString Reader::pictureFile(const QString& name, const QImage& picture) const
     return folder.path(name);
 }
 
+void settle()
+{
+    const auto reading = [] {
+        return std::ranges::any_of(reader::GlobalModule::gDecodeWindows().windows(), &reader::Window1::isReading);
+    };
+    EXPECT_TRUE(waitUntil([&reading] { return !reading(); }));
+}
+
 QString Reader::text(QAnyStringView control) const
 {
+    settle();
     const auto* list = qobject_cast<const ListBox*>(find(window, control));
     if (!list)
         return textOf(window, control);
@@ -117,6 +126,7 @@ QString Reader::text(QAnyStringView control) const
 
 reader::ResultPage Reader::page() const
 {
+    settle();
     return static_cast<reader::ResultPage>(find<QStackedWidget>(window, "ResultPP")->currentIndex());
 }
 
@@ -130,6 +140,7 @@ void Reader::clickToolbar(QStringView caption, Qt::KeyboardModifiers modifiers) 
 
 QString Reader::toolbar() const
 {
+    settle();
     QStringList captions;
     for (const ZtToolBarItem* item : find<ZtToolbar>(window, "Toolbar")->Items()) {
         const auto* sticky = qobject_cast<const ZtToolBarStickyButton*>(item);

@@ -18,10 +18,10 @@ const QString kSeveralSymbols = u"この画像には QRコードがいくつも�
                                 u"分割した QRコードは、QRGlyphwell で書き出した連番の画像かアニメーションを、"
                                 u"まとめてドロップすると読み込めます。"_s;
 
-Result<QRCodeDataClass> readOne(const QImage& picture)
+Result<QRCodeDataClass> readOne(const QImage& picture, QRCodeClass& engine)
 {
-    QRCodeModule::gQr->Decode(picture);
-    QRCodeDataClass record = QRCodeModule::gQr->GetResult();
+    engine.Decode(picture);
+    QRCodeDataClass record = engine.GetResult();
     if (!record.errMsg.isEmpty())
         return Failure{record.errMsg};
     if (!QRCodeStackClass::hasPlace(record))
@@ -48,11 +48,11 @@ bool isWholeSet(const std::vector<QRCodeDataClass>& parts)
 
 /// The parts of one divided set that a picture shows together, each read alone. A sheet that holds anything else, or
 /// not the whole set, is refused, so that no part is taken for another.
-Result<std::vector<QRCodeDataClass>> readSheet(const QImage& picture)
+Result<std::vector<QRCodeDataClass>> readSheet(const QImage& picture, QRCodeClass& engine)
 {
     std::vector<QRCodeDataClass> parts;
     for (const QImage& symbol : QRCodeModule::GetQRSymbolPictures(picture)) {
-        Result<QRCodeDataClass> part = readOne(symbol);
+        Result<QRCodeDataClass> part = readOne(symbol, engine);
         if (!part)
             return Failure{kSeveralSymbols};
         parts.push_back(*part);
@@ -80,9 +80,14 @@ void ResultDocument::setSource(const QString& file)
 
 Result<std::vector<QRCodeDataClass>> ResultDocument::read(const QImage& picture)
 {
-    Result<QRCodeDataClass> record = readOne(picture);
+    return read(picture, *QRCodeModule::gQr);
+}
+
+Result<std::vector<QRCodeDataClass>> ResultDocument::read(const QImage& picture, QRCodeClass& engine)
+{
+    Result<QRCodeDataClass> record = readOne(picture, engine);
     if (!record && record.reason() == engine::kSeveralSymbolsError)
-        return readSheet(picture);
+        return readSheet(picture, engine);
     if (!record)
         return record.failure();
     return std::vector{*record};
