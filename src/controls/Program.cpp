@@ -6,6 +6,7 @@
 #include "controls/Window.h"
 #include "platform/Bundle.h"
 #include "platform/FontConfiguration.h"
+#include "platform/Launch.h"
 #include "platform/Literals.h"
 #include "platform/SingleInstance.h"
 
@@ -13,8 +14,11 @@
 #include <QFileOpenEvent>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QPointer>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
 
 #include <future>
 
@@ -73,6 +77,44 @@ private:
     Program* m_program = nullptr;
 };
 
+/// Brings the windows that a later start leads to to the front, with the focus, as the window manager would for a start
+/// of their own. A document window may wait until its file is read, so each main window that is shown in a short time
+/// after the start counts.
+class LaunchedWindows : public QObject {
+public:
+    LaunchedWindows(const platform::Launch& launch, QObject* parent)
+        : QObject(parent)
+        , m_launch(launch)
+    {
+        constexpr std::chrono::seconds kPatience{3};
+        qApp->installEventFilter(this);
+        QTimer::singleShot(kPatience, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (widget->windowType() != Qt::Window || !widget->windowHandle())
+            return false;
+        // Before the native window is mapped, which is when the window manager reads it, and once it is.
+        platform::openFor(widget->windowHandle(), m_launch);
+        QMetaObject::invokeMethod(
+            this,
+            [handle = QPointer(widget->windowHandle()), launch = m_launch] {
+                if (handle)
+                    platform::activateFor(handle, launch);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    platform::Launch m_launch;
+};
+
 /// For the file, colour and message dialogs.
 void installQtTranslation()
 {
@@ -101,12 +143,13 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
     QApplication::setApplicationName(programName);
     QApplication::setApplicationVersion(QString::fromLatin1(QR_VERSION));
     QApplication::setDesktopFileName(programName);
+    const platform::Launch launch = platform::thisLaunch();
     const std::shared_future fontConfiguration = readFontConfiguration();
     Application application(argc, argv);
     const std::future fonts = listFonts(fontConfiguration);
 
     SingleInstance instance(programName);
-    if (instance.handOver(pathArguments()))
+    if (instance.handOver(pathArguments(), launch))
         return EXIT_SUCCESS;
 
     controls::applyLook();
@@ -123,7 +166,13 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
         controls::showMessage(nullptr, opened.reason());
         return EXIT_FAILURE;
     }
-    connect(&instance, &SingleInstance::startedAgain, program.get(), &Program::open, Qt::QueuedConnection);
+    connect(
+        &instance, &SingleInstance::startedAgain, program.get(),
+        [&](const QStringList& paths, const platform::Launch& later) {
+            new LaunchedWindows(later, program.get());
+            program->open(paths);
+        },
+        Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         program.get(), [&] { program->open(pathArguments()); }, Qt::QueuedConnection);
 

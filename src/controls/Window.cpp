@@ -442,6 +442,31 @@ void controls::placeAround(QWidget* window, QPoint middle)
     placeFramed(window, middle, frameOf(window), *window->screen());
 }
 
+void controls::cascade(QWidget* window, const QWidget* previous, const QList<QWidget*>& others)
+{
+    constexpr QPoint kStep(20, 20);
+    if (!previous || !previous->isVisible())
+        return;
+    const QRect room = previous->screen()->availableGeometry();
+    QRect outer({}, window->size().grownBy(frameOf(previous)));
+    outer.moveTopLeft(outerPlace(previous).topLeft() + kStep);
+    const auto taken = [&](QPoint corner) {
+        return std::any_of(others.begin(), others.end(), [&](const QWidget* other) {
+            return other != window && other->isVisible() && outerPlace(other).topLeft() == corner;
+        });
+    };
+    // Past so many windows, one at the top left is no worse than any other.
+    constexpr int kMostSteps = 100;
+    for (int steps = 0; steps < kMostSteps; ++steps) {
+        if (!room.contains(outer))
+            outer.moveTopLeft(room.topLeft());
+        if (!taken(outer.topLeft()))
+            break;
+        outer.translate(kStep);
+    }
+    window->move(outer.topLeft());
+}
+
 void controls::keepOnScreen(QWidget* window)
 {
     const QRect outer = outerPlace(window);

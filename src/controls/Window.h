@@ -107,6 +107,10 @@ void addDialogKeys(QWidget* window, QPushButton* defaultButton, QAbstractButton*
 void placeOver(QWidget* window, const QWidget* owner);
 /// Moves a shown window so that the middle of its frame is `middle`, and wholly onto its screen.
 void placeAround(QWidget* window, QPoint middle);
+/// Moves a window that is about to be shown a step below and to the right of `previous`, if that is shown, so that its
+/// frame, taken to be that of `previous`, lies wholly within the work area and not exactly where a window of `others`
+/// lies. A step that would leave the work area starts again at its top left.
+void cascade(QWidget* window, const QWidget* previous, const QList<QWidget*>& others);
 /// Moves a shown window as little as it takes to lie wholly on its screen, where it fits.
 void keepOnScreen(QWidget* window);
 /// Resizes a shown window to `size`, or as near to it as lets its frame lie within the work area of its screen, but not

@@ -62,7 +62,7 @@ bool adopt(QFile& owner, int descriptor)
 /// One caller's message, read as far as the socket holds it whenever more has come.
 class Caller : public QObject {
 public:
-    Caller(int descriptor, QObject* parent, std::function<void(const QStringList&)> received)
+    Caller(int descriptor, QObject* parent, std::function<void(const QByteArray&)> received)
         : QObject(parent)
         , m_received(std::move(received))
     {
@@ -85,10 +85,8 @@ private:
             }
             if (count < 0 && (errno == EAGAIN || errno == EINTR))
                 return;
-            if (count == 0) {
-                if (const std::optional<QStringList> paths = handOverPaths(m_message))
-                    m_received(*paths);
-            }
+            if (count == 0)
+                m_received(m_message);
             m_ready.setEnabled(false);
             deleteLater();
             return;
@@ -98,7 +96,7 @@ private:
     QFile m_socket;
     QSocketNotifier m_ready{QSocketNotifier::Read};
     QByteArray m_message;
-    std::function<void(const QStringList&)> m_received;
+    std::function<void(const QByteArray&)> m_received;
 };
 
 } // namespace
@@ -119,6 +117,16 @@ std::optional<QStringList> handOverPaths(const QByteArray& message)
     return paths;
 }
 
+platform::Launch handOverLaunch(const QByteArray& message)
+{
+    QDataStream stream(message);
+    QStringList paths;
+    platform::Launch launch;
+    // The launch follows the paths, where a program that knows nothing of it reads no further.
+    stream >> paths >> launch.startupId >> launch.time;
+    return stream.status() == QDataStream::Ok ? launch : platform::Launch();
+}
+
 SingleInstance::SingleInstance(const QString& programName)
     : m_address(addressOf(programName))
     , m_lock(m_address + u".lock"_s)
@@ -130,16 +138,23 @@ SingleInstance::~SingleInstance()
         QFile::remove(m_address);
 }
 
-bool SingleInstance::handOver(const QStringList& paths)
+bool SingleInstance::handOver(const QStringList& paths, platform::Launch launch)
 {
     if (!m_lock.open(QIODevice::Append))
         return false;
     // The lock ends with its holder, who may be just starting and not listen yet, or just ending and not any more.
     const QDeadlineTimer deadline(kPatienceMilliseconds);
+    QByteArray message;
     while (flock(m_lock.handle(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK || deadline.hasExpired())
             return false;
-        if (send(paths))
+        if (message.isEmpty()) {
+            if (!launch.time)
+                launch.time = platform::displayTime();
+            QDataStream stream(&message, QIODevice::WriteOnly);
+            stream << paths << launch.startupId << launch.time;
+        }
+        if (send(message))
             return true;
         QThread::msleep(kRetryMilliseconds);
     }
@@ -147,15 +162,12 @@ bool SingleInstance::handOver(const QStringList& paths)
     return false;
 }
 
-bool SingleInstance::send(const QStringList& paths) const
+bool SingleInstance::send(const QByteArray& message) const
 {
     const SocketAddress address(m_address);
     QFile socket;
     if (!adopt(socket, newSocket()) || ::connect(socket.handle(), address.get(), sizeof address) != 0)
         return false;
-    QByteArray message;
-    QDataStream stream(&message, QIODevice::WriteOnly);
-    stream << paths;
     return ::send(socket.handle(), message.constData(), message.size(), MSG_NOSIGNAL) == message.size();
 }
 
@@ -175,5 +187,8 @@ void SingleInstance::receive()
 {
     const int descriptor = accept4(m_listener.handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (descriptor >= 0)
-        new Caller(descriptor, this, [this](const QStringList& paths) { emit startedAgain(paths); });
+        new Caller(descriptor, this, [this](const QByteArray& message) {
+            if (const std::optional<QStringList> paths = handOverPaths(message))
+                emit startedAgain(*paths, handOverLaunch(message));
+        });
 }

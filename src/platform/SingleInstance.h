@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Launch.h"
+
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -8,6 +10,8 @@
 
 /// The paths of a later start's message; nothing for one that is damaged or cut short.
 std::optional<QStringList> handOverPaths(const QByteArray& message);
+/// The start that sent the message, as far as it tells; a message of an older start tells nothing of it.
+platform::Launch handOverLaunch(const QByteArray& message);
 
 /// Keeps one process of a program running for each settings folder, so that no two write the same settings.
 class SingleInstance : public QObject {
@@ -19,15 +23,15 @@ public:
     ~SingleInstance() override;
     Q_DISABLE_COPY_MOVE(SingleInstance)
 
-    /// True if the program runs already and has taken `paths`. Otherwise this process is the one that runs, and from
-    /// now on hears of later starts.
-    bool handOver(const QStringList& paths);
+    /// True if the program runs already and has taken `paths`, with `launch`, which it is given the display's time
+    /// for if it has none. Otherwise this process is the one that runs, and from now on hears of later starts.
+    bool handOver(const QStringList& paths, platform::Launch launch = {});
 
 signals:
-    void startedAgain(const QStringList& paths);
+    void startedAgain(const QStringList& paths, const platform::Launch& launch);
 
 private:
-    bool send(const QStringList& paths) const;
+    bool send(const QByteArray& message) const;
     void listen();
     void receive();
 

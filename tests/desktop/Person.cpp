@@ -120,24 +120,25 @@ void Person::moveWindow(QPoint corner)
             [&] { return (windowPlace().topLeft() - corner).manhattanLength() < kFrameAtMost; });
 }
 
-QRect Person::windowPlace()
+QRect Person::windowPlace(const QString& id)
 {
-    const QString facts = QString::fromUtf8(m_desktop.run(u"xwininfo"_s, {u"-id"_s, xdotool(u"getwindowfocus"_s)}));
+    const QString window = id.isEmpty() ? xdotool(u"getwindowfocus"_s) : id;
+    const QString facts = QString::fromUtf8(m_desktop.run(u"xwininfo"_s, {u"-id"_s, window}));
     const auto fact = [&](const QString& name) {
         return QRegularExpression(name + u": +(-?\\d+)"_s).match(facts).captured(1).toInt();
     };
     return {fact(u"Absolute upper-left X"_s), fact(u"Absolute upper-left Y"_s), fact(u"Width"_s), fact(u"Height"_s)};
 }
 
-QRect Person::framePlace()
+QRect Person::framePlace(const QString& id)
 {
-    const QByteArray extents =
-        m_desktop.run(u"xprop"_s, {u"-id"_s, xdotool(u"getwindowfocus"_s), u"_NET_FRAME_EXTENTS"_s});
+    const QString window = id.isEmpty() ? xdotool(u"getwindowfocus"_s) : id;
+    const QByteArray extents = m_desktop.run(u"xprop"_s, {u"-id"_s, window, u"_NET_FRAME_EXTENTS"_s});
     const std::optional<Four> sides = fourNumbers(extents);
     if (!sides)
-        throw std::runtime_error("the front window has no frame");
+        throw std::runtime_error("the window has no frame");
     const auto [left, right, top, bottom] = *sides;
-    return windowPlace().marginsAdded({left, top, right, bottom});
+    return windowPlace(window).marginsAdded({left, top, right, bottom});
 }
 
 QRect Person::screenPlace()

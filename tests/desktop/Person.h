@@ -31,9 +31,10 @@ public:
     void await(const QString& title);
     void bringToFront(const QString& title);
     void moveWindow(QPoint corner);
-    QRect windowPlace();
-    /// The front window with the frame that the window manager has put around it, in screen coordinates.
-    QRect framePlace();
+    /// The X window `id`, as `windowId` gives it, or else the front window.
+    QRect windowPlace(const QString& id = {});
+    /// The same with the frame that the window manager has put around it, in screen coordinates.
+    QRect framePlace(const QString& id = {});
     /// The whole screen.
     QRect screenPlace();
 

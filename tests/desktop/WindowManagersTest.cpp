@@ -216,6 +216,41 @@ TEST_P(WithinTheWorkArea, ALargeDrawingOpensWithItsWholeFrame)
     expectWhole(u"handed.nsd"_s);
 }
 
+TEST_P(WithinTheWorkArea, PicturesHandedToTheRunningReaderOpenApartAndTheLastInFrontWithTheFocus)
+{
+    const QString picture = mailSymbolFile();
+    const QStringList names{u"1.png"_s, u"2.png"_s, u"3.png"_s, u"4.png"_s};
+    QStringList handed;
+    for (const QString& name : names)
+        ASSERT_TRUE(QFile::copy(picture, handed.emplace_back(folder.path(name))));
+    person.start(kReader, u"mail.png"_s, {picture});
+    // In use, so that a window that is not brought to the front on behalf of the start stays behind it.
+    const QRect workArea = person.workArea();
+    person.click({300, 200});
+
+    // As a file manager hands files to the program that runs.
+    person.desktop().start(test::builtProgram(kReader), handed);
+    person.await(names.last());
+    QStringList ids;
+    for (const QString& name : QStringList{u"mail.png"_s} + names)
+        ids << person.windowId(name);
+    EXPECT_EQ(person.stacking().last(), ids.last());
+
+    QList<QRect> frames;
+    // The window manager may still be framing some.
+    const bool apart = waitUntil([&] {
+        frames.clear();
+        for (const QString& id : ids)
+            frames << person.framePlace(id);
+        for (const QRect& frame : frames) {
+            if (!workArea.contains(frame) || frames.count(frame) > 1)
+                return false;
+        }
+        return true;
+    });
+    EXPECT_TRUE(apart) << testing::PrintToString(frames) << " within " << testing::PrintToString(workArea);
+}
+
 TEST_P(UnderEveryManager, TheSplashIsAPlainBoxAndAFailureBoxCannotBeResized)
 {
     const QString damaged = folder.write(QString(240, u'a') + u".nsd"_s, "damaged");

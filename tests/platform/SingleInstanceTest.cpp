@@ -58,9 +58,11 @@ TEST(SingleInstance, ASecondStartHandsItsFilesToTheFirstOfTheSameProgramAndSetti
     const QSignalSpy starts(&first, &SingleInstance::startedAgain);
     ASSERT_FALSE(first.handOver({}));
 
-    EXPECT_TRUE(SingleInstance(u"Maker"_s).handOver(paths));
+    const platform::Launch launch{"menu-1_TIME1234", 1234};
+    EXPECT_TRUE(SingleInstance(u"Maker"_s).handOver(paths, launch));
     ASSERT_TRUE(test::waitUntil([&] { return !starts.isEmpty(); }));
     EXPECT_EQ(starts[0][0].toStringList(), paths);
+    EXPECT_EQ(starts[0][1].value<platform::Launch>(), launch);
 
     EXPECT_FALSE(SingleInstance(u"Reader"_s).handOver(paths));
     qputenv("XDG_CONFIG_HOME", qgetenv("XDG_CONFIG_HOME") + "/other");
@@ -121,4 +123,11 @@ TEST(SingleInstance, AMessageIsReadOnlyWhenWholeAndOfACountThatItsBytesCanHold)
     for (qsizetype size = 0; size < message.size(); ++size)
         EXPECT_EQ(handOverPaths(message.first(size)), std::nullopt) << size;
     EXPECT_EQ(handOverPaths("\x7F\xFF\xFF\xFF\0\0\0\0"_ba), std::nullopt);
+
+    // As an older start sends it: the paths alone.
+    EXPECT_EQ(handOverLaunch(message), platform::Launch());
+    const QByteArray paths = message;
+    stream << "id_TIME7"_ba << quint32{7};
+    EXPECT_EQ(handOverPaths(message), handOverPaths(paths)) << "the paths of a message with a launch";
+    EXPECT_EQ(handOverLaunch(message), platform::Launch({"id_TIME7", 7}));
 }

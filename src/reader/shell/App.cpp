@@ -1,6 +1,7 @@
 #include "reader/shell/App.h"
 
 #include "controls/Dialogs.h"
+#include "controls/Window.h"
 #include "engine/QRCodeModule.h"
 #include "helpers/AutomaticWrites.h"
 #include "helpers/SetUp.h"
@@ -62,7 +63,12 @@ void App::Event_Close()
 
 Window1* App::openWindow()
 {
+    QList<QWidget*> others;
+    for (Window1* open : GlobalModule::gDecodeWindows().windows())
+        others << open;
+    const QWidget* previous = others.isEmpty() ? nullptr : others.last();
     auto* window = new Window1(*this);
+    controls::cascade(window, previous, others);
     window->show();
     return window;
 }
