@@ -26,13 +26,6 @@ public:
                    : QProxyStyle::standardIcon(icon, option, widget);
     }
 
-    /// Alt pressed and let go alone takes the keyboard to the menu bar, as on the other desktops.
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override
-    {
-        return hint == SH_MenuBar_AltKeyNavigation ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-
     /// The base style marks a menu title only while its menu is open, which leaves the keyboard's place on the bar
     /// unseen after Alt.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
