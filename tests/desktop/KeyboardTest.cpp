@@ -1,4 +1,5 @@
 #include "desktop/OnADesktop.h"
+#include "engine/QRCodeClass.h"
 
 using namespace landmarks;
 using namespace test;
@@ -98,4 +99,15 @@ TEST_P(ByKeyboard, TheDocumentHasTheKeyboardBackOnceTheExportWindowCloses)
     }
     person.press(u"ctrl+e"_s);
     person.await(kExportWindow);
+}
+
+TEST_P(ByKeyboard, TheReaderReadsAFolderChosenFromItsFileMenu)
+{
+    ASSERT_TRUE(QRCodeClass(true).GetQRCodeFrame("in a folder").save(folder.path(u"symbol.png"_s)));
+    person.start(kReader, kReaderWindow);
+    person.press(u"alt+f"_s);
+    expectMenu(true);
+    person.press(u"f"_s);
+    person.choosePath(folder.path());
+    person.awaitText(kResultText, u"in a folder"_s);
 }
