@@ -31,7 +31,7 @@ QWidget* servedWindow(const QWidget* dialog)
 }
 
 /// Gives the served window back the keyboard once the dialog has gone, unless another window of the program has taken
-/// it in the meantime.
+/// it in the meantime. Qt leaves the choice to the window manager, which may choose another window, or none.
 void giveBack(QWidget* dialog)
 {
     QPointer<QWidget> served = servedWindow(dialog);
@@ -51,10 +51,13 @@ public:
     {
         if (event->type() == QEvent::KeyPress)
             return isAltText(watched, *static_cast<QKeyEvent*>(event));
-        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        // A window manager that minimises a window tells of it too; that is no dialog closing.
+        if (event->type() == QEvent::Hide && watched->isWidgetType() && !event->spontaneous()) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && widget->isActiveWindow() && servedWindow(widget)
-                && !(widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip))
+            const bool isPopup = widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip;
+            // Only while the program has the keyboard: a dialog that closes by itself takes none from other programs.
+            if (widget->isWindow() && !isPopup && servedWindow(widget)
+                && QGuiApplication::applicationState() == Qt::ApplicationActive)
                 giveBack(widget);
         }
         return false;
