@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 namespace QRCodeDataModule {
 namespace {
 
+/// Shared by the engines of every thread that reads pictures.
 QByteArray bundleFile(const std::string& name)
 {
+    static std::mutex guard;
     static std::map<std::string, QByteArray> files;
+    const std::lock_guard lock(guard);
     const auto [file, isNew] = files.try_emplace(name);
     if (isNew)
         file->second = platform::readFile(platform::bundleFolder().filePath(QString::fromStdString(name))).valueOr({});

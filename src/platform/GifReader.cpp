@@ -147,6 +147,7 @@ GifOutline outlineOfGif(const QByteArray& bytes, qint64 mostFrames)
             outline.first = *size;
         outline.pixels += qint64{size->width()} * size->height();
     }
+    outline.tooLarge = reader.metTooLargeFrame();
     return outline;
 }
 
@@ -164,8 +165,12 @@ template <typename Frame>
 std::optional<Frame> GifReader::next(std::optional<Frame> (*readImage)(GifFileType*, int))
 {
     std::optional<Frame> frame = m_gif ? readFrame(m_gif.get(), readImage) : std::nullopt;
-    if (!frame)
+    if (!frame && m_gif) {
+        // The library keeps the description of the image that it read last, and zeros before the first.
+        const GifImageDesc& image = m_gif->Image;
+        m_tooLarge = image.Width > 0 && image.Height > 0 && !platform::isPossiblePictureSize(image.Width, image.Height);
         m_gif.reset();
+    }
     return frame;
 }
 

@@ -18,8 +18,9 @@ struct GifFrame {
 /// The frames of a GIF as far as `GifReader` reads them, told by their descriptions alone.
 struct GifOutline {
     qint64 frames = 0;
-    QSize first;       ///< The size of the first frame; empty if there is none.
-    qint64 pixels = 0; ///< Of all frames, each at its own size.
+    QSize first;           ///< The size of the first frame; empty if there is none.
+    qint64 pixels = 0;     ///< Of all frames, each at its own size.
+    bool tooLarge = false; ///< Whether it ends at a frame beyond the allocation limit.
 };
 
 /// The outline of the first `mostFrames` frames and of one more, if there is one, so that an animation with too many
@@ -38,6 +39,9 @@ public:
     /// The size of the next frame, whose pixels are passed over unread; otherwise as `nextFrame`.
     std::optional<QSize> skipFrame();
 
+    /// Whether the reading ended at a frame beyond the allocation limit.
+    bool metTooLargeFrame() const { return m_tooLarge; }
+
 private:
     struct Closer {
         void operator()(GifFileType* gif) const;
@@ -51,4 +55,5 @@ private:
     QByteArray m_bytes;
     QByteArrayView m_rest;
     std::unique_ptr<GifFileType, Closer> m_gif;
+    bool m_tooLarge = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 
+#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -15,6 +16,11 @@ int nearest(int index, int sourceLength, int targetLength)
 }
 
 } // namespace
+
+QString countText(qint64 count)
+{
+    return QLocale(QLocale::Japanese).toString(count);
+}
 
 bool isPossiblePictureSize(qint64 width, qint64 height)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 // Pictures in memory. Every picture made here is RGB32 unless it is said otherwise, and null stands for none.
 namespace platform {
@@ -16,6 +17,9 @@ inline constexpr qint64 kMostAnimationPixels = 4 * kMostPixels;
 
 /// The most frames of one animation. Each frame costs the work of a whole picture, however few pixels it changes.
 inline constexpr qint64 kMostAnimationFrames = 10000;
+
+/// A count as the messages about these limits tell it, in groups of three digits.
+QString countText(qint64 count);
 
 /// Whether a picture of that size has any pixels and stays within the allocation limit.
 bool isPossiblePictureSize(qint64 width, qint64 height);

@@ -63,8 +63,10 @@ Result<QImage> decodeWithQt(const QByteArray& bytes, PictureType type)
         return Failure{u"画像が大きすぎます。"_s};
     if (const Result<> whole = checkPictureStructure(bytes, type); !whole)
         return whole.failure();
-    // Qt's own limit counts bytes, so it must leave room for the deepest pixels that it decodes into.
-    QImageReader::setAllocationLimit(kMostPixels * kDeepestPixel >> 20);
+    // Qt's own limit counts bytes, so it must leave room for the deepest pixels that it decodes into. Set once, since
+    // pictures are decoded on several threads.
+    static const bool limited = (QImageReader::setAllocationLimit(kMostPixels * kDeepestPixel >> 20), true);
+    Q_UNUSED(limited)
     QImage picture = flattened(reader.read());
     if (picture.isNull())
         return Failure{isAllocatable(size, reader.imageFormat()) ? u"画像データが壊れています。"_s

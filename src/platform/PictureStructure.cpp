@@ -75,7 +75,7 @@ bool runsAreWhole(QByteArrayView bytes, qint64 start, qint64 rows, bool fourBits
         if (count > 0)
             continue;
         if (code == EndOfPicture)
-            return true;
+            return row + 1 >= rows; // the rows that it leaves out would be made up
         if (code == EndOfRow) {
             ++row;
         } else if (code == Move) {
@@ -92,13 +92,81 @@ bool runsAreWhole(QByteArrayView bytes, qint64 start, qint64 rows, bool fourBits
     return index <= bytes.size();
 }
 
+/// The markers of the frame headers; the others of their range define tables.
+bool isFrameHeader(quint8 marker)
+{
+    constexpr quint8 kFirstFrame = 0xC0;
+    constexpr quint8 kLastFrame = 0xCF;
+    constexpr quint8 kHuffmanTables = 0xC4;
+    constexpr quint8 kReserved = 0xC8;
+    constexpr quint8 kArithmeticTables = 0xCC;
+    return marker >= kFirstFrame && marker <= kLastFrame && marker != kHuffmanTables && marker != kReserved
+           && marker != kArithmeticTables;
+}
+
+/// Whether a frame's coefficients are Huffman codes, each of which takes a bit at least.
+bool isHuffmanCoded(quint8 marker)
+{
+    constexpr quint8 kFirstArithmetic = 0xC9;
+    return marker < kFirstArithmetic;
+}
+
+/// Why the decoder cannot read a frame of that kind; empty if it can.
+QString unsupportedJpegKind(const JpegOutline& outline)
+{
+    constexpr int kReadPrecision = 8;
+    constexpr quint8 kLossless = 0xC3;
+    constexpr quint8 kArithmeticLossless = 0xCB;
+    constexpr quint8 kFirstHierarchical = 0xC5, kLastHierarchical = 0xC7;
+    constexpr quint8 kFirstArithmeticHierarchical = 0xCD;
+    const quint8 marker = outline.frameMarker;
+    if (marker == kLossless || marker == kArithmeticLossless)
+        return u"可逆圧縮の JPEG 画像には対応していません。"_s;
+    if ((marker >= kFirstHierarchical && marker <= kLastHierarchical) || marker >= kFirstArithmeticHierarchical)
+        return u"階層符号化の JPEG 画像には対応していません。"_s;
+    if (marker != 0 && outline.precision != kReadPrecision)
+        return u"%1 ビットの JPEG 画像には対応していません。"_s.arg(outline.precision);
+    return {};
+}
+
+/// Notes the frame's kind and size, and the blocks of its first component, each of which holds a coded DC
+/// coefficient.
+void readFrameHeader(QByteArrayView header, quint8 marker, JpegOutline& outline)
+{
+    constexpr qsizetype kFixed = 6;
+    constexpr qsizetype kComponent = 3;
+    outline.frameMarker = marker;
+    if (header.size() < kFixed)
+        return;
+    outline.precision = byteAt(header, 0);
+    outline.height = qFromBigEndian<quint16>(header.data() + 1);
+    outline.width = qFromBigEndian<quint16>(header.data() + 3);
+    const qsizetype components = std::min<qsizetype>(byteAt(header, 5), (header.size() - kFixed) / kComponent);
+    if (components == 0 || !isHuffmanCoded(marker))
+        return;
+    int mostAcross = 1, mostDown = 1;
+    for (qsizetype c = 0; c < components; ++c) {
+        const quint8 sampling = byteAt(header, kFixed + c * kComponent + 1);
+        mostAcross = std::max(mostAcross, sampling >> 4);
+        mostDown = std::max(mostDown, sampling & 0xF);
+    }
+    const quint8 first = byteAt(header, kFixed + 1);
+    const auto blocks = [](qint64 samples, int factor, int most) {
+        constexpr qint64 kBlock = 8;
+        const qint64 own = (samples * std::max(factor, 1) + most - 1) / most;
+        return (own + kBlock - 1) / kBlock;
+    };
+    outline.leastCodedBits =
+        blocks(outline.width, first >> 4, mostAcross) * blocks(outline.height, first & 0xF, mostDown);
+}
+
 } // namespace
 
-std::optional<qint64> jpegScanCount(QByteArrayView bytes)
+std::optional<JpegOutline> jpegOutline(QByteArrayView bytes)
 {
     if (bytes.size() < 2 || byteAt(bytes, 0) != kMarkerStart)
         return std::nullopt;
-    qint64 scans = 0;
+    JpegOutline outline;
     qsizetype index = 2;
     while (true) {
         // Bytes that are no marker are passed over, as decoders do; a marker may be padded with more marker bytes.
@@ -110,7 +178,7 @@ std::optional<qint64> jpegScanCount(QByteArrayView bytes)
             return std::nullopt;
         const quint8 marker = byteAt(bytes, index++);
         if (marker == kEndOfImage)
-            return scans;
+            return outline;
         if (marker == 0 || standsAlone(marker))
             continue;
         if (index + 2 > bytes.size())
@@ -118,15 +186,24 @@ std::optional<qint64> jpegScanCount(QByteArrayView bytes)
         const qsizetype length = qFromBigEndian<quint16>(bytes.data() + index);
         if (length < 2 || index + length > bytes.size())
             return std::nullopt;
+        if (isFrameHeader(marker) && outline.frameMarker == 0)
+            readFrameHeader(bytes.sliced(index + 2, length - 2), marker, outline);
         index += length;
         if (marker == kStartOfScan) {
-            ++scans;
+            ++outline.scans;
             const std::optional<qsizetype> end = endOfCodedData(bytes, index);
             if (!end)
                 return std::nullopt;
+            outline.codedBytes += *end - index;
             index = *end;
         }
     }
+}
+
+std::optional<qint64> jpegScanCount(QByteArrayView bytes)
+{
+    const std::optional<JpegOutline> outline = jpegOutline(bytes);
+    return outline ? std::optional(outline->scans) : std::nullopt;
 }
 
 bool isWholeBmp(QByteArrayView bytes)
@@ -167,16 +244,25 @@ Result<> checkPictureStructure(QByteArrayView bytes, PictureType type)
     const Failure damaged{u"画像データが壊れています。"_s};
     if (type == PictureType::Bmp)
         return isWholeBmp(bytes) ? Result<>() : damaged;
-    if (type == PictureType::Gif)
-        return GifReader(bytes.toByteArray()).nextFrame() ? Result<>() : damaged;
+    if (type == PictureType::Gif) {
+        GifReader reader(bytes.toByteArray());
+        if (reader.nextFrame())
+            return {};
+        return reader.metTooLargeFrame() ? Failure{u"画像が大きすぎます。"_s} : damaged;
+    }
     if (type != PictureType::Jpeg)
         return {};
-    const std::optional<qint64> scans = jpegScanCount(bytes);
-    if (!scans)
+    const std::optional<JpegOutline> outline = jpegOutline(bytes);
+    if (!outline)
         return damaged;
-    if (*scans > kMostJpegScans)
+    if (const QString unsupported = unsupportedJpegKind(*outline); !unsupported.isEmpty())
+        return Failure{unsupported};
+    if (outline->scans > kMostJpegScans)
         return Failure{u"JPEG 画像のスキャンが多すぎます。%1 スキャンまでです。"_s.arg(kMostJpegScans)};
-    return {};
+    if (outline->scans * outline->width * outline->height > kMostJpegScanPixels)
+        return Failure{u"JPEG 画像のスキャンが多すぎます。スキャン数と画素数の積は %1 までです。"_s.arg(
+            countText(kMostJpegScanPixels))};
+    return outline->codedBytes * 8 < outline->leastCodedBits ? damaged : Result<>();
 }
 
 } // namespace platform

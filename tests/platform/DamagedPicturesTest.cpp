@@ -73,6 +73,25 @@ std::pair<QByteArray, QImage> runsBmpOfImageMagick(const QImage& picture)
 
 const QByteArray kWholeRuns = hex("0200 0000 0201 0001");
 
+QByteArray littleEndian(quint32 value)
+{
+    return QByteArray(reinterpret_cast<const char*>(&value), 4); // NOLINT: the tests run on little-endian machines
+}
+
+/// A BMP of runs that says it has that size.
+QByteArray runsBmpOfSize(QSize size, const QByteArray& codes)
+{
+    return runsBmp(codes).replace(18, 8, littleEndian(size.width()) + littleEndian(size.height()));
+}
+
+/// The JPEG with its frame header changed, at `offset` bytes into the header's fields.
+QByteArray withFrameField(const QByteArray& jpeg, int offset, const QByteArray& value)
+{
+    const qsizetype baseline = jpeg.indexOf(hex("FFC0"));
+    const qsizetype frame = baseline >= 0 ? baseline : jpeg.indexOf(hex("FFC2"));
+    return frame < 0 ? QByteArray() : QByteArray(jpeg).replace(frame + 4 + offset, value.size(), value);
+}
+
 struct Case {
     const char* name;
     QByteArray bytes;
@@ -89,6 +108,12 @@ TEST(DamagedPictures, APictureWithoutAllItsPixelsOrWithTooMuchWorkIsRefusedWithT
     const qint64 scans = jpegScanCount(progressive).value_or(0);
     ASSERT_GT(scans, 1);
     const QByteArray gif = *encodeGif(noise());
+    // 8000 × 8000 pixels said, with the coded data of 64 × 48.
+    const QByteArray vastJpeg = withFrameField(jpeg, 1, hex("1F40 1F40"));
+    const QByteArray vastProgressive = withFrameField(progressive, 1, hex("1F40 1F40"));
+    // 64 million pixels said, in 65 scans.
+    const QByteArray heavyJpeg =
+        withLastScanRepeated(withFrameField(progressive, 1, hex("2000 2000")), int(65 - scans));
     const Case cases[] = {
         {"bmp", bmp, {}},
         {"bmp cut to 90 %", firstPart(bmp, 90), kDamaged},
@@ -105,6 +130,17 @@ TEST(DamagedPictures, APictureWithoutAllItsPixelsOrWithTooMuchWorkIsRefusedWithT
         {"jpeg of 300 scans", withLastScanRepeated(progressive, int(300 - scans)), {}},
         {"jpeg of 301 scans", withLastScanRepeated(progressive, int(301 - scans)), kTooManyScans},
         {"jpeg of 20000 more scans", withLastScanRepeated(progressive, 20000), kTooManyScans},
+        {"jpeg of 8000 × 8000 without their data", vastJpeg, kDamaged},
+        {"progressive jpeg of 8000 × 8000 without their data", vastProgressive, kDamaged},
+        {"jpeg of 64 scans of 64 million pixels",
+         withLastScanRepeated(withFrameField(progressive, 1, hex("2000 2000")), int(64 - scans)), kDamaged},
+        {"jpeg of 65 scans of 64 million pixels", heavyJpeg,
+         u"JPEG 画像のスキャンが多すぎます。スキャン数と画素数の積は 4,294,967,296 までです。"_s},
+        {"jpeg of 12 bits", withFrameField(jpeg, 0, hex("0C")), u"12 ビットの JPEG 画像には対応していません。"_s},
+        {"lossless jpeg", QByteArray(jpeg).replace("\xFF\xC0", "\xFF\xC3"),
+         u"可逆圧縮の JPEG 画像には対応していません。"_s},
+        {"bmp of runs that end before their rows", runsBmpOfSize({8000, 8000}, hex("0001")), kDamaged},
+        {"bmp of runs that end on the last row", runsBmp(hex("0200 0000 0201")) + hex("0001"), {}},
         {"png cut to 90 %", firstPart(written("png"), 90), kDamaged},
         {"gif", gif, {}},
         {"gif cut to 90 %", firstPart(gif, 90), kDamaged},

@@ -1,5 +1,6 @@
 #include "controls/ListBox.h"
 #include "engine/Symbols.h"
+#include "export/Sheet.h"
 #include "mobile/VodafoneClass.h"
 #include "platform/GifWriter.h"
 #include "platform/Picture.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -25,6 +27,7 @@ namespace {
 
 QStringList textsOfAllWindows()
 {
+    test::settle();
     QStringList texts;
     for (const Window1* window : test::shownWindows<Window1>())
         texts << test::textOf(window, "EditField1");
@@ -32,9 +35,9 @@ QStringList textsOfAllWindows()
 }
 
 struct DecodeWindow : test::Reader {
-    ListBox* parts() const { return test::find<ListBox>(window, "PartitionLB"); }
-    QImage well() const { return test::find<reader::FitIWClass>(window, "ImageWell1")->image(); }
-    bool joined() const { return test::find<QAbstractButton>(window, "JoinBB")->isChecked(); }
+    ListBox* parts() const { return (test::settle(), test::find<ListBox>(window, "PartitionLB")); }
+    QImage well() const { return (test::settle(), test::find<reader::FitIWClass>(window, "ImageWell1")->image()); }
+    bool joined() const { return (test::settle(), test::find<QAbstractButton>(window, "JoinBB")->isChecked()); }
 
     /// The numbers of the rows that have a description.
     QString collected() const
@@ -48,6 +51,7 @@ struct DecodeWindow : test::Reader {
     void expectSavedAs(const QString& name) const
     {
         const bool saved = !name.isEmpty();
+        test::settle();
         EXPECT_EQ(window->title(), saved ? name : u"Scanmoor"_s);
         EXPECT_EQ(window->isWindowModified(), !saved);
         EXPECT_EQ(test::menuItem(window, "FileSave")->isEnabled(), !saved);
@@ -105,6 +109,8 @@ TEST_F(DecodeWindow, ARefusedFileIsNamedWithTheReasonHoweverItCame)
 {
     ASSERT_EQ(mkfifo(qPrintable(folder.path(u"pipe.png"_s)), 0600), 0);
     QFile large(folder.write(u"large.tif"_s, "II*"));
+    const QString loop = folder.path(u"loop.png"_s);
+    ASSERT_TRUE(QFile::link(loop, loop));
     ASSERT_TRUE(large.resize((qint64{1} << 30) + 1));
     // A PNG of 9000 × 8000 pixels, up to its empty data.
     const QByteArray hugeHeader = test::hex("89504e470d0a1a0a 0000000d49484452 00002328 00001f40 080200000069d3a7fc"
@@ -116,7 +122,9 @@ TEST_F(DecodeWindow, ARefusedFileIsNamedWithTheReasonHoweverItCame)
         {large.fileName(), u"ファイルが大きすぎます。"_s},
         {folder.write(u"9000x8000.png"_s, hugeHeader), u"画像が大きすぎます。"_s},
         {folder.write(u"huge.gif"_s, test::claimedAnimation(QList<QSize>(100, {8192, 8192}))),
-         u"アニメーションの画素が多すぎます。全コマ合わせて 26843 万画素までです。"_s},
+         u"アニメーションの画素が多すぎます。全コマ合わせて 268,435,456 画素までです。"_s},
+        {folder.write(u"vast.gif"_s, test::claimedAnimation({{65535, 65535}})), u"画像が大きすぎます。"_s},
+        {loop, u"リンクが循環しています。"_s},
     };
     const std::function<void(const QString&)> sources[] = {
         [this](const QString& file) {
@@ -189,6 +197,34 @@ TEST_F(DecodeWindow, CollectsASetAndShowsEachPartOrAllTogether)
         EXPECT_EQ(text("EditField1"), u"one two 表!"_s);
         EXPECT_TRUE(joined());
         EXPECT_EQ(well(), sheet);
+    }
+}
+
+TEST_F(DecodeWindow, ASheetOfOneWholeSetIsReadAsThatSetAndAnyOtherPictureOfSeveralSymbolsIsToldOf)
+{
+    const auto sheet = [](const QList<QImage>& symbols) {
+        return Sheet{.cells = exporting::cellsOf(symbols, Qt::white), .across = int(symbols.size())}.picture();
+    };
+    // 0xE0 is the exclusive or of all the bytes of the three parts.
+    window->DecodeQRcode(
+        sheet({partOf("two \x95", 1, 3, 0xE0), partOf("\x5C!", 2, 3, 0xE0), partOf("one ", 0, 3, 0xE0)}));
+    EXPECT_EQ(text("EditField1"), u"one two 表!"_s);
+    EXPECT_TRUE(joined());
+    EXPECT_EQ(collected(), u"123"_s);
+
+    const QString told = u"この画像には QRコードがいくつも写っています。\n分割した QRコードは、QRGlyphwell "
+                         u"で書き出した連番の画像かアニメーションを、まとめてドロップすると読み込めます。"_s;
+    const std::pair<const char*, QList<QImage>> others[] = {
+        {"a part missing", {partOf("one ", 0, 3, 0xE0), partOf("\x5C!", 2, 3, 0xE0)}},
+        {"a parity that the data do not give", {partOf("a", 0, 2, 7), partOf("b", 1, 2, 7)}},
+        {"a part twice", {partOf("a", 0, 2, 3), partOf("a", 0, 2, 3), partOf("b", 1, 2, 3)}},
+        {"two single symbols", {symbolOf("one"), symbolOf("two")}},
+    };
+    for (const auto& [name, symbols] : others) {
+        renewWindow();
+        window->DecodeQRcode(sheet(symbols));
+        EXPECT_EQ(text("EditField1"), told) << name;
+        EXPECT_EQ(collected(), QString()) << name;
     }
 }
 
@@ -396,9 +432,13 @@ TEST_F(DecodeWindow, AChosenFileGetsANewWindowAndAChosenFolderTheFrontOne)
     test::choose(window, "FileOpen");
     EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"a"_s, u"a"_s));
 
+    // The window of the chosen file is activated as it shows, and stays the front one when the other closes.
+    const QList<Window1*> windows = test::shownWindows<Window1>();
+    Window1* chosen = windows.value(windows.indexOf(window) == 0 ? 1 : 0);
+    ASSERT_TRUE(test::waitUntil([chosen] { return chosen->isActiveWindow(); }));
     test::choose(window, "FileClose");
-    test::choose(test::shownWindows<Window1>().first(), "FileFolder");
-    EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"a"_s, u"a"_s)) << "none has been activated since";
+    test::choose(chosen, "FileFolder");
+    EXPECT_THAT(textsOfAllWindows(), UnorderedElementsAre(u"a"_s));
 }
 
 TEST_F(DecodeWindow, TheFolderCommandKeepsToTheWindowActivatedLastWhenAnotherCloses)
@@ -415,3 +455,51 @@ TEST_F(DecodeWindow, TheFolderCommandKeepsToTheWindowActivatedLastWhenAnotherClo
 }
 
 } // namespace
+
+namespace {
+
+/// An animation as long as the limits allow: 10,000 frames of 160 × 160 pixels, whose reading takes seconds.
+QByteArray longAnimation()
+{
+    const QByteArray gif = *platform::encodeGif(platform::enlarged(symbolOf("frame"), 7));
+    const qsizetype frameStart = gif.indexOf(',');
+    return gif.first(frameStart) + gif.sliced(frameStart).chopped(1).repeated(10000) + ';';
+}
+
+struct LongReading : test::Reader {
+    QWidget* bar() const { return test::find(window, "ReadingBar"); }
+
+    /// Starts reading the long animation, and waits until some of its frames have been taken.
+    void startReading()
+    {
+        window->DecodeQRcode(animation);
+        ASSERT_TRUE(test::waitUntil(
+            [this] { return test::find<QProgressBar>(window, "ReadingPB")->value() > 0 && bar()->isVisible(); }));
+        EXPECT_TRUE(window->isReading());
+    }
+
+    const QString animation = folder.write(u"long.gif"_s, longAnimation());
+};
+
+} // namespace
+
+TEST_F(LongReading, TheWindowShowsItsProgressAndAnswersWhileAnAnimationIsRead)
+{
+    startReading();
+    test::click(window, "StopReadingBB");
+    EXPECT_FALSE(window->isReading());
+    EXPECT_FALSE(bar()->isVisible());
+    read("after");
+    EXPECT_EQ(text("EditField1"), u"after"_s);
+}
+
+TEST_F(LongReading, AWindowThatClosesWhileItReadsGoesAtOnceAndTheOthersGoOn)
+{
+    startReading();
+    const QPointer<Window1> reading = window;
+    window->close();
+    EXPECT_TRUE(test::waitUntil([&reading] { return reading.isNull(); }));
+    window = app.openWindow();
+    read("after");
+    EXPECT_EQ(text("EditField1"), u"after"_s);
+}

@@ -23,17 +23,19 @@ struct Exports : test::Reader {
     {
         constexpr int kAnimation = 2;
         constexpr int kGif = 1;
-        reader::GlobalModule::gPref.exportSettings = {.mQrExpPrevSaveType = kAnimation, .mQrExpPrevFType = kGif};
+        reader::GlobalModule::gPref().exportSettings = {.mQrExpPrevSaveType = kAnimation, .mQrExpPrevFType = kGif};
         desktop.paths = name.isEmpty() ? QStringList() : QStringList{folder.path(name)};
         test::whenShown<MultiSaveWin>([](MultiSaveWin* dialog) {
             test::click(dialog, "SaveQrBB");
             dialog->close();
         });
+        test::settle();
         test::choose(window, "FileSave");
     }
 
     QString proposalOf(QAnyStringView command)
     {
+        test::settle();
         test::choose(window, command);
         return desktop.proposals.isEmpty() ? QString() : desktop.proposals.takeLast();
     }
@@ -43,6 +45,7 @@ TEST_F(Exports, TheTextIsWrittenAsItShowsInShiftJis)
 {
     EXPECT_FALSE(enabled("TextExportBB") || test::menuItem(window, "ExportTextExport")->isEnabled());
     window->DecodeQRcode(pictureFile(u"qr.sample.png"_s, test::symbolOf("decoded")));
+    test::settle();
     test::type(window, "EditField1", u"表¥~"_s);
     desktop.paths = {folder.path(u"out"_s)};
     test::click(window, "TextExportBB");
@@ -67,6 +70,7 @@ TEST_F(Exports, AContentFileIsWrittenUnchangedAndNamedByItsType)
 {
     const QByteArray jpeg = test::pictureBytes("JPEG", {8, 8});
     window->DecodeQRcode(pictureFile(u"photo.png"_s, test::symbolOf(contentPayload(u"IMAGE/JPEG"_s, jpeg))));
+    test::settle();
     desktop.paths = {folder.path(u"photo.jpeg"_s)};
     test::click(window, "BevelButton6");
     EXPECT_THAT(desktop.proposals, ElementsAre(u"photo.jpeg"_s));
@@ -152,6 +156,7 @@ TEST_F(Exports, SaveAndTextExportAreOfferedOnlyForAResult)
         dialog->close();
     });
     const auto offered = [this] {
+        test::settle();
         QStringList commands;
         for (const char* command : {"FileSave", "FileSaveAs", "ExportTextExport"}) {
             if (test::menuItem(window, command)->isEnabled())

@@ -93,9 +93,9 @@ TEST(GifFrames, TheOutlineCountsTheFramesThatAreReadWithoutTheirPixels)
 
 TEST(GifFrames, AnAnimationBeyondALimitIsRefusedNamingIt)
 {
-    const QString pixels = u"アニメーションの画素が多すぎます。全コマ合わせて 26843 万画素までです。"_s;
+    const QString pixels = u"アニメーションの画素が多すぎます。全コマ合わせて 268,435,456 画素までです。"_s;
     const QString shown =
-        u"アニメーションの画素が多すぎます。最初のコマの画素数とコマ数の積は 26843 万画素までです。"_s;
+        u"アニメーションの画素が多すぎます。最初のコマの画素数とコマ数の積は 268,435,456 画素までです。"_s;
     const QString frames = u"アニメーションのコマが多すぎます。10000 コマまでです。"_s;
     // 8192 × 8192 is the largest picture; 2^28 pixels, the limit of all frames, are four of them.
     const auto largest = [](int count) { return QList<QSize>(count, {8192, 8192}); };

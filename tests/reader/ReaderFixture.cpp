@@ -3,6 +3,9 @@
 #include "controls/ListBox.h"
 #include "division/QRCodeArrengeClass.h"
 #include "engine/Symbols.h"
+#include "mail/NetPref.h"
+#include "reader/shell/GlobalModule.h"
+#include "support/ProgramRun.h"
 #include "toolbar/ZtToolBarButton.h"
 #include "toolbar/ZtToolbar.h"
 
@@ -12,6 +15,9 @@
 
 namespace test {
 namespace {
+
+[[maybe_unused]] const auto* const run =
+    testing::AddGlobalTestEnvironment(new ProgramRun<NetPrefModule::NetState, reader::GlobalModule::ReaderState>);
 
 QList<QImage> arranged(const QByteArray& payload, QRCodeArrengeClass::SepaType type)
 {
@@ -94,8 +100,17 @@ QString Reader::pictureFile(const QString& name, const QImage& picture) const
     return folder.path(name);
 }
 
+void settle()
+{
+    const auto reading = [] {
+        return std::ranges::any_of(reader::GlobalModule::gDecodeWindows().windows(), &reader::Window1::isReading);
+    };
+    EXPECT_TRUE(waitUntil([&reading] { return !reading(); }));
+}
+
 QString Reader::text(QAnyStringView control) const
 {
+    settle();
     const auto* list = qobject_cast<const ListBox*>(find(window, control));
     if (!list)
         return textOf(window, control);
@@ -111,6 +126,7 @@ QString Reader::text(QAnyStringView control) const
 
 reader::ResultPage Reader::page() const
 {
+    settle();
     return static_cast<reader::ResultPage>(find<QStackedWidget>(window, "ResultPP")->currentIndex());
 }
 
@@ -124,6 +140,7 @@ void Reader::clickToolbar(QStringView caption, Qt::KeyboardModifiers modifiers) 
 
 QString Reader::toolbar() const
 {
+    settle();
     QStringList captions;
     for (const ZtToolBarItem* item : find<ZtToolbar>(window, "Toolbar")->Items()) {
         const auto* sticky = qobject_cast<const ZtToolBarStickyButton*>(item);

@@ -25,6 +25,9 @@ QByteArray claimedAnimation(const QList<QSize>& frames);
 /// A small picture of two colours as the bytes of a file.
 QByteArray pictureBytes(const char* format, QSize size);
 
+/// Waits until no decode window reads files any more, which every look at a window of `Reader` does first.
+void settle();
+
 /// Displays that show whatever a test puts on them.
 class StagedScreen : public ScreenCapture {
 public:
@@ -48,8 +51,8 @@ protected:
 
     /// What a control shows. A list gives a line for each row, with "|" between the cells.
     QString text(QAnyStringView control) const;
-    bool enabled(QAnyStringView control) const { return find(window, control)->isEnabled(); }
-    bool visible(QAnyStringView control) const { return find(window, control)->isVisible(); }
+    bool enabled(QAnyStringView control) const { return (settle(), find(window, control)->isEnabled()); }
+    bool visible(QAnyStringView control) const { return (settle(), find(window, control)->isVisible()); }
     reader::ResultPage page() const;
 
     void clickToolbar(QStringView caption, Qt::KeyboardModifiers modifiers = {}) const;

@@ -17,7 +17,11 @@ QImage Animation::nextPicture()
     if (!frame)
         return {};
     const QImage picture = Combine(frame->picture, frame->mask);
-    if (m_composite.isNull()) {
+    // An opaque frame that covers an opaque composite whole is the composite that drawing it would make, without the
+    // copy of the one before.
+    const bool replaces = !m_composite.hasAlphaChannel() && !picture.hasAlphaChannel() && frame->position.isNull()
+                          && picture.size() == m_composite.size();
+    if (m_composite.isNull() || replaces) {
         m_composite = picture;
     } else {
         QPainter painter(&m_composite);
@@ -27,24 +31,27 @@ QImage Animation::nextPicture()
     return m_composite;
 }
 
-Result<> checkSize(const QByteArray& gif)
+Result<qint64> checkSize(const QByteArray& gif)
 {
     const GifOutline outline = outlineOfGif(gif, platform::kMostAnimationFrames);
     const qint64 shown = outline.frames * outline.first.width() * outline.first.height();
+    if (outline.frames == 0 && outline.tooLarge)
+        return Failure{u"画像が大きすぎます。"_s};
     if (outline.frames > platform::kMostAnimationFrames)
         return Failure{u"アニメーションのコマが多すぎます。%1 コマまでです。"_s.arg(platform::kMostAnimationFrames)};
     if (outline.pixels > platform::kMostAnimationPixels)
-        return Failure{u"アニメーションの画素が多すぎます。全コマ合わせて %1 万画素までです。"_s.arg(
-            platform::kMostAnimationPixels / 10000)};
+        return Failure{u"アニメーションの画素が多すぎます。全コマ合わせて %1 画素までです。"_s.arg(
+            platform::countText(platform::kMostAnimationPixels))};
     if (shown > platform::kMostAnimationPixels)
-        return Failure{u"アニメーションの画素が多すぎます。最初のコマの画素数とコマ数の積は %1 万画素までです。"_s.arg(
-            platform::kMostAnimationPixels / 10000)};
-    return {};
+        return Failure{u"アニメーションの画素が多すぎます。最初のコマの画素数とコマ数の積は %1 画素までです。"_s.arg(
+            platform::countText(platform::kMostAnimationPixels))};
+    return outline.frames;
 }
 
 QImage Combine(const QImage& picture, const QImage& mask)
 {
-    return platform::withMask(picture, mask);
+    // An opaque frame stays without an alpha channel, which spares a copy of every large frame as it is flattened.
+    return mask.isNull() ? picture.convertToFormat(QImage::Format_RGB32) : platform::withMask(picture, mask);
 }
 
 QImage GetPicture(const QByteArray& gif, int n)

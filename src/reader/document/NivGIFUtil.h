@@ -21,9 +21,9 @@ private:
 };
 
 /// Whether an animation stays within the limits of its frames: their number, their pixels together as they are read,
-/// and the pictures that are shown, each of which has the first frame's size; else why not. Refused at once when
-/// there are too many frames, however many more follow.
-Result<> checkSize(const QByteArray& gif);
+/// and the pictures that are shown, each of which has the first frame's size: the number of frames, else why not.
+/// Refused at once when there are too many frames, however many more follow.
+Result<qint64> checkSize(const QByteArray& gif);
 
 /// `picture`, transparent where `mask` is white. Without a mask it is opaque.
 QImage Combine(const QImage& picture, const QImage& mask);

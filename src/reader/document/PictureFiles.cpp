@@ -37,10 +37,12 @@ PictureFile::PictureFile(const QString& path)
 
 void PictureFile::openAnimation(const QByteArray& bytes)
 {
-    if (const Result<> fits = NivGIFUtil::checkSize(bytes); !fits) {
-        m_refusal = fits.reason();
+    const Result<qint64> frames = NivGIFUtil::checkSize(bytes);
+    if (!frames) {
+        m_refusal = frames.reason();
         return;
     }
+    m_count = *frames;
     m_animation.emplace(bytes);
     m_firstFrame = m_animation->nextPicture();
     if (m_firstFrame.isNull())

@@ -24,6 +24,9 @@ public:
     /// Null after the last.
     QImage nextPicture();
 
+    /// How many pictures there are at most.
+    qint64 count() const { return m_count; }
+
 private:
     void openAnimation(const QByteArray& bytes);
 
@@ -32,6 +35,7 @@ private:
     QImage m_firstFrame;
     QString m_refusal;
     bool m_otherContent = false;
+    qint64 m_count = 1;
 };
 
 } // namespace reader

@@ -38,6 +38,12 @@ bool clipboardHasPicture()
 Window1::Window1(App& app)
     : Window({600, 480})
     , m_app(app)
+    , m_reading({
+          .steps = [this](std::vector<ReadStep>& steps) { takeSteps(steps); },
+          .progressed = [this](const QString& file, qint64 done,
+                               qint64 total) { m_readingBar->showProgress(file, done, total); },
+          .finished = [this] { endReading(); },
+      })
     , PreviewTimer(new QTimer(this))
 {
     setTitle(kTitle);
@@ -56,6 +62,8 @@ Window1::Window1(App& app)
     PreviewTimer->start(kSampleDelay);
 }
 
+Window1::~Window1() = default;
+
 void Window1::buildForm()
 {
     Toolbar = content()->add<DecodeToolbar>("Toolbar", {0, 0, 600, 60, Follow::Width});
@@ -65,6 +73,12 @@ void Window1::buildForm()
     m_symbolInfo = PartitionPP->addPage<SymbolInfoPage>();
     m_partList = PartitionPP->addPage<PartListPage>();
     Toolbar->InitToolbar();
+
+    // Over the foot of the well, which shows nothing of the pictures while they are read.
+    constexpr int kBarHeight = 28;
+    m_readingBar = new ReadingBar(ImageWell1);
+    m_readingBar->setGeometry(0, ImageWell1->height() - kBarHeight, ImageWell1->width(), kBarHeight);
+    m_readingBar->hide();
 }
 
 void Window1::connectControls()
@@ -73,6 +87,7 @@ void Window1::connectControls()
     controls::acceptDrops(this, controls::Droppable::Files | controls::Droppable::Picture,
                           [this](const controls::Dropped& dropped) { Event_DropObject(dropped); });
 
+    connect(m_readingBar, &ReadingBar::stopRequested, this, &Window1::stopReading);
     connect(Toolbar, &DecodeToolbar::saveRequested, this, &Window1::DoSaveQRCodePicture);
     connect(Toolbar, &DecodeToolbar::openRequested, this, qOverload<>(&Window1::DecodeQRcode));
     connect(Toolbar, &DecodeToolbar::shotRequested, this, &Window1::ScreenShot);
@@ -118,18 +133,14 @@ struct Window1::Run {
     /// The file that the pictures come from now: empty for none, and unset for a pasted or captured picture, which
     /// leaves the window with the file that it had.
     std::optional<QString> file;
-    bool completed = false;  ///< Whether this run completed the set of `window`.
-    bool withOthers = false; ///< Whether the files are those of a folder, where not every file is a picture.
+    bool completed = false; ///< Whether this run completed the set of `window`.
+    Source source;
+    QList<QPointer<Window1>> taking; ///< The windows that took pictures which they do not show yet.
 };
 
 void Window1::Event_DropObject(const controls::Dropped& dropped)
 {
-    Run run{this};
-    for (const QString& path : dropped.files)
-        decodeFilesAt(run, path);
-    run.file = QString();
-    if (!dropped.picture.isNull())
-        decodePicture(run, dropped.picture);
+    read({dropped.files, dropped.picture, QString()});
 }
 
 void Window1::ScreenShot()
@@ -148,21 +159,18 @@ void Window1::DecodeQRcode()
 
 void Window1::decodeFilesAt(const QString& path)
 {
-    Run run{this};
-    decodeFilesAt(run, path);
+    read({{path}});
 }
 
 void Window1::DecodeQRcode(const QString& file)
 {
-    Run run{this};
-    decodeFile(run, file);
+    read({{file}});
 }
 
 void Window1::DecodeQRcode(const QImage& picture)
 {
-    Run run{this};
     if (!picture.isNull())
-        decodePicture(run, picture);
+        read({{}, picture});
 }
 
 void Window1::pastePicture()
@@ -170,39 +178,81 @@ void Window1::pastePicture()
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data)
         return;
-    Run run{this};
-    if (const Result<QImage> picture = pastedPicture(*data); picture)
-        decodePicture(run, *picture);
-    else
+    if (const Result<QImage> picture = pastedPicture(*data); picture) {
+        read({{}, *picture});
+    } else {
+        Run run{this};
         windowFor(run, nullptr)->refuse(u"ペーストした画像を読み込めませんでした。\n"_s + picture.reason());
+        showRun(run);
+    }
 }
 
-void Window1::decodeFilesAt(Run& run, const QString& path)
+void Window1::stopReading()
 {
-    run.withOthers = QFileInfo(path).isDir();
-    bool told = false;
-    for (const QString& file : filesAt(path)) {
-        told = decodeFile(run, file) || told;
-        if (run.window)
-            run.window->repaint();
-    }
-    if (run.withOthers && !told)
-        refuseFile(run, path, u"このフォルダには画像がありません。"_s);
+    m_reading.stop();
+    m_waiting.clear();
+    m_readingBar->hide();
+    if (const std::unique_ptr<Run> run = std::move(m_run))
+        showRun(*run);
 }
 
-bool Window1::decodeFile(Run& run, const QString& file)
+void Window1::read(Source source)
 {
-    PictureFile pictures(file);
-    if (!pictures.refusal().isEmpty()) {
-        if (run.withOthers && pictures.holdsOtherThanPictures())
-            return false;
-        refuseFile(run, file, pictures.refusal());
-        return true;
+    m_waiting.push_back(std::move(source));
+    readNext();
+}
+
+void Window1::readNext()
+{
+    if (m_run || m_waiting.empty())
+        return;
+    m_run = std::make_unique<Run>(Run{.window = this, .source = std::move(m_waiting.front())});
+    m_waiting.pop_front();
+    const QStringList& paths = m_run->source.paths;
+    if (paths.isEmpty()) {
+        endReading();
+        return;
     }
-    run.file = file;
-    for (QImage picture = pictures.nextPicture(); !picture.isNull(); picture = pictures.nextPicture())
-        decodePicture(run, picture);
-    return true;
+    PreviewTimer->stop();
+    m_readingBar->showProgress(paths.first(), 0, 0);
+    m_readingBar->show();
+    m_readingBar->raise();
+    m_reading.start(paths);
+}
+
+void Window1::takeSteps(std::vector<ReadStep>& steps)
+{
+    Run& run = *m_run;
+    for (ReadStep& step : steps) {
+        if (const auto* source = std::get_if<SourceStep>(&step))
+            run.file = source->file;
+        else if (const auto* symbol = std::get_if<SymbolStep>(&step))
+            takeSymbols(run, symbol->symbols, symbol->picture);
+        else if (const auto* refusal = std::get_if<RefusalStep>(&step))
+            refuseFile(run, refusal->file, refusal->reason);
+    }
+    showRun(run);
+}
+
+void Window1::endReading()
+{
+    m_readingBar->hide();
+    const std::unique_ptr<Run> run = std::move(m_run);
+    if (!run->source.picture.isNull()) {
+        if (run->source.pictureFile)
+            run->file = run->source.pictureFile;
+        decodePicture(*run, run->source.picture);
+    }
+    showRun(*run);
+    readNext();
+}
+
+void Window1::showRun(Run& run)
+{
+    for (const QPointer<Window1>& window : std::exchange(run.taking, {})) {
+        if (window)
+            window->showTaken();
+    }
 }
 
 void Window1::refuseFile(Run& run, const QString& file, const QString& reason)
@@ -214,7 +264,21 @@ void Window1::refuseFile(Run& run, const QString& file, const QString& reason)
 
 void Window1::decodePicture(Run& run, const QImage& picture)
 {
-    const Result<QRCodeDataClass> record = ResultDocument::read(picture);
+    takeSymbols(run, ResultDocument::read(picture), picture);
+}
+
+void Window1::takeSymbols(Run& run, const Result<std::vector<QRCodeDataClass>>& symbols, const QImage& picture)
+{
+    if (!symbols) {
+        takeSymbol(run, symbols.failure(), picture);
+        return;
+    }
+    for (const QRCodeDataClass& record : *symbols)
+        takeSymbol(run, record, picture);
+}
+
+void Window1::takeSymbol(Run& run, const Result<QRCodeDataClass>& record, const QImage& picture)
+{
     if (Window1* window = windowFor(run, record ? &*record : nullptr)) {
         window->take(record, picture, run.file);
         run.completed = window->m_document.isFull();
@@ -224,12 +288,14 @@ void Window1::decodePicture(Run& run, const QImage& picture)
 /// Null for a record that the run has already given to its window.
 Window1* Window1::windowFor(Run& run, const QRCodeDataClass* record)
 {
-    if (run.window && !run.window->m_document.isFull())
-        return run.window;
-    if (run.window && run.completed && record && run.window->m_document.repeats(*record))
-        return nullptr;
-    run.window = m_app.openWindow();
-    run.completed = false;
+    if (!run.window || run.window->m_document.isFull()) {
+        if (run.window && run.completed && record && run.window->m_document.repeats(*record))
+            return nullptr;
+        run.window = m_app.openWindow();
+        run.completed = false;
+    }
+    if (!run.taking.contains(run.window))
+        run.taking << run.window;
     return run.window;
 }
 
@@ -240,16 +306,25 @@ void Window1::take(const Result<QRCodeDataClass>& record, const QImage& picture,
         setSource(*file);
     if (record) {
         m_document.add(*record);
-        showDocument();
+        m_documentTaken = true;
+        m_failureTaken.reset();
     } else {
-        showFailure(record.reason(), picture);
+        m_failureTaken.emplace(record.reason(), picture);
     }
 }
 
 void Window1::refuse(const QString& message)
 {
     PreviewTimer->stop();
-    showFailure(message, {});
+    m_failureTaken.emplace(message, QImage());
+}
+
+void Window1::showTaken()
+{
+    if (std::exchange(m_documentTaken, false))
+        showDocument();
+    if (const auto failure = std::exchange(m_failureTaken, std::nullopt))
+        showFailure(failure->first, failure->second);
 }
 
 void Window1::setSource(const QString& file)
@@ -338,7 +413,7 @@ void Window1::DoSaveQRCodePicture()
 {
     if (!showsSymbols())
         return;
-    ExportSettings& settings = GlobalModule::gPref.exportSettings;
+    ExportSettings& settings = GlobalModule::gPref().exportSettings;
     if (const auto saved = MultiSaveWin::StartShow(this, settings, m_document.stack().pictures(), m_document.name())) {
         m_document.markSaved(*saved);
         showSavedState();

@@ -3,6 +3,9 @@
 #include "controls/DragAndDrop.h"
 #include "controls/Window.h"
 #include "reader/document/ResultDocument.h"
+#include "reader/window/PictureReading.h"
+
+#include <deque>
 
 class PagePanel;
 class QTimer;
@@ -19,12 +22,14 @@ class SymbolInfoPage;
 /// The decode window: takes pictures, and shows what its document makes of them. Once it holds a complete set, a
 /// further file or picture opens a window of its own, and so do the pictures that come after it from the same file,
 /// folder or drop; those of them that repeat a part of a set that they have just completed are passed over. Left
-/// without a picture or a file for a second, it shows a sample.
+/// without a picture or a file for a second, it shows a sample. Files are read beside the event thread, one source
+/// after the other, and a picture given meanwhile waits for those before it.
 class Window1 : public Window {
     Q_OBJECT
 
 public:
     explicit Window1(App& app);
+    ~Window1() override;
 
     /// A picture that comes from no file, such as a capture; the window keeps the file that it has.
     void DecodeQRcode(const QImage& picture);
@@ -36,6 +41,11 @@ public:
     /// A file, or each file of a folder; a file in a folder that holds no picture of any type is passed over.
     void decodeFilesAt(const QString& path);
 
+    /// Whether files are read for the window, or wait to be.
+    bool isReading() const { return m_run != nullptr || !m_waiting.empty(); }
+    /// Stops the reading, and drops the sources that wait.
+    void stopReading();
+
     void ScreenShot();
     /// Decodes the picture on the clipboard, or says why it cannot; the window keeps the file that it has.
     void pastePicture();
@@ -46,16 +56,29 @@ private:
     void addCommands();
 
     struct Run;
+    /// Files and folders to read, then a picture that comes from no file, if it is not null.
+    struct Source {
+        QStringList paths;
+        QImage picture;
+        /// The file of the picture: empty for none, and unset to keep the window's.
+        std::optional<QString> pictureFile;
+    };
     void Event_DropObject(const controls::Dropped& dropped);
-    void decodeFilesAt(Run& run, const QString& path);
-    /// Whether the file was decoded or refused; false for one that a folder holds beside its pictures.
-    bool decodeFile(Run& run, const QString& file);
+    void read(Source source);
+    void readNext();
+    void takeSteps(std::vector<ReadStep>& steps);
+    void endReading();
     void refuseFile(Run& run, const QString& file, const QString& reason);
     void decodePicture(Run& run, const QImage& picture);
+    static void showRun(Run& run);
+    void takeSymbols(Run& run, const Result<std::vector<QRCodeDataClass>>& symbols, const QImage& picture);
+    void takeSymbol(Run& run, const Result<QRCodeDataClass>& record, const QImage& picture);
     Window1* windowFor(Run& run, const QRCodeDataClass* record);
     void take(const Result<QRCodeDataClass>& record, const QImage& picture, const std::optional<QString>& file);
     void refuse(const QString& message);
     void setSource(const QString& file);
+    /// Shows what the pictures taken since the last time have made of the window.
+    void showTaken();
 
     void showFailure(const QString& reason, const QImage& picture);
     void showDocument();
@@ -72,6 +95,14 @@ private:
 
     App& m_app;
     ResultDocument m_document;
+    /// What was taken and not yet shown: whether the document changed, and the failure that came last, if it did.
+    bool m_documentTaken = false;
+    std::optional<std::pair<QString, QImage>> m_failureTaken;
+
+    PictureReading m_reading;
+    std::deque<Source> m_waiting;
+    std::unique_ptr<Run> m_run; ///< Of the source that is read.
+    ReadingBar* m_readingBar = nullptr;
 
     DecodeToolbar* Toolbar = nullptr;
     FitIWClass* ImageWell1 = nullptr;

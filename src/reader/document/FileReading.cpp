@@ -1,0 +1,51 @@
+#include "reader/document/FileReading.h"
+
+#include "platform/Literals.h"
+#include "reader/document/PictureFiles.h"
+#include "reader/document/ResultDocument.h"
+
+#include <QFileInfo>
+
+namespace reader {
+namespace {
+
+/// Whether the file was decoded or refused; false for one that a folder holds beside its pictures.
+bool readFile(const QString& file, bool withOthers, QRCodeClass& engine, ReadSink& sink)
+{
+    PictureFile pictures(file);
+    if (!pictures.refusal().isEmpty()) {
+        if (withOthers && pictures.holdsOtherThanPictures())
+            return false;
+        sink.take(RefusalStep{file, pictures.refusal()});
+        return true;
+    }
+    sink.take(SourceStep{file});
+    qint64 done = 0;
+    for (QImage picture = pictures.nextPicture(); !picture.isNull() && !sink.stopped();
+         picture = pictures.nextPicture()) {
+        Result<std::vector<QRCodeDataClass>> symbols = ResultDocument::read(picture, engine);
+        sink.take(SymbolStep{std::move(picture), std::move(symbols)});
+        sink.progress(file, ++done, pictures.count());
+    }
+    return true;
+}
+
+} // namespace
+
+void readPaths(const QStringList& paths, QRCodeClass& engine, ReadSink& sink)
+{
+    for (const QString& path : paths) {
+        const bool isFolder = QFileInfo(path).isDir();
+        bool told = false;
+        for (const QString& file : filesAt(path)) {
+            if (sink.stopped())
+                return;
+            sink.progress(file, 0, 0);
+            told = readFile(file, isFolder, engine, sink) || told;
+        }
+        if (isFolder && !told)
+            sink.take(RefusalStep{path, u"このフォルダには画像がありません。"_s});
+    }
+}
+
+} // namespace reader

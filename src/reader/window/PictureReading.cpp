@@ -1,0 +1,186 @@
+#include "reader/window/PictureReading.h"
+
+#include "engine/QRCodeClass.h"
+#include "platform/Literals.h"
+#include "platform/Picture.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QThreadPool>
+#include <QToolButton>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace reader {
+namespace {
+
+constexpr std::chrono::milliseconds kHandOverInterval(10);
+
+/// What the worker may read ahead of the window: enough to keep both busy, little enough for memory.
+constexpr size_t kMostWaitingSteps = 64;
+constexpr qint64 kMostWaitingPixels = platform::kMostPixels / 4;
+
+qint64 pixelsOf(const ReadStep& step)
+{
+    const auto* symbol = std::get_if<SymbolStep>(&step);
+    return symbol ? qint64{symbol->picture.width()} * symbol->picture.height() : 0;
+}
+
+} // namespace
+
+/// Shared by the worker and the window; the worker waits while the window has much to take.
+class PictureReading::Channel : public ReadSink {
+public:
+    struct Progress {
+        QString file;
+        qint64 done = 0, total = 0;
+    };
+    struct Batch {
+        std::vector<ReadStep> steps;
+        std::optional<Progress> progress;
+        bool finished = false;
+    };
+
+    void take(ReadStep step) override
+    {
+        std::unique_lock lock(m_guard);
+        m_taken.wait(lock, [this] {
+            return m_stopped || m_steps.empty()
+                   || (m_steps.size() < kMostWaitingSteps && m_waitingPixels < kMostWaitingPixels);
+        });
+        m_waitingPixels += pixelsOf(step);
+        m_steps.push_back(std::move(step));
+    }
+
+    void progress(const QString& file, qint64 done, qint64 total) override
+    {
+        const std::lock_guard lock(m_guard);
+        m_progress = Progress{file, done, total};
+    }
+
+    bool stopped() const override
+    {
+        const std::lock_guard lock(m_guard);
+        return m_stopped;
+    }
+
+    void stop()
+    {
+        const std::lock_guard lock(m_guard);
+        m_stopped = true;
+        m_taken.notify_all();
+    }
+
+    void finish()
+    {
+        const std::lock_guard lock(m_guard);
+        m_finished = true;
+    }
+
+    Batch takeBatch()
+    {
+        const std::lock_guard lock(m_guard);
+        Batch batch{std::exchange(m_steps, {}), std::exchange(m_progress, std::nullopt), m_finished};
+        m_waitingPixels = 0;
+        m_taken.notify_all();
+        return batch;
+    }
+
+private:
+    mutable std::mutex m_guard;
+    std::condition_variable m_taken;
+    std::vector<ReadStep> m_steps;
+    qint64 m_waitingPixels = 0;
+    std::optional<Progress> m_progress;
+    bool m_stopped = false;
+    bool m_finished = false;
+};
+
+PictureReading::PictureReading(Receivers receivers)
+    : m_receivers(std::move(receivers))
+{
+    m_handOver.setInterval(kHandOverInterval);
+    m_handOver.callOnTimeout([this] { handOver(); });
+}
+
+PictureReading::~PictureReading()
+{
+    stop();
+}
+
+void PictureReading::start(const QStringList& paths)
+{
+    stop();
+    m_channel = std::make_shared<Channel>();
+    QThreadPool::globalInstance()->start([channel = m_channel, paths] {
+        QRCodeClass engine;
+        engine.setQrcodeDataInclude(true);
+        readPaths(paths, engine, *channel);
+        channel->finish();
+    });
+    m_handOver.start();
+}
+
+void PictureReading::stop()
+{
+    m_handOver.stop();
+    if (const std::shared_ptr<Channel> channel = std::exchange(m_channel, nullptr))
+        channel->stop();
+}
+
+void PictureReading::handOver()
+{
+    const std::shared_ptr<Channel> channel = m_channel;
+    if (!channel)
+        return;
+    Channel::Batch batch = channel->takeBatch();
+    if (batch.progress)
+        m_receivers.progressed(batch.progress->file, batch.progress->done, batch.progress->total);
+    if (!batch.steps.empty())
+        m_receivers.steps(batch.steps);
+    if (batch.finished && m_channel == channel) {
+        // Steps that came after the batch was taken are handed over before the end is told.
+        batch = channel->takeBatch();
+        if (!batch.steps.empty())
+            m_receivers.steps(batch.steps);
+        if (m_channel == channel) {
+            stop();
+            m_receivers.finished();
+        }
+    }
+}
+
+ReadingBar::ReadingBar(QWidget* parent)
+    : QWidget(parent)
+    , m_bar(new QProgressBar)
+{
+    setObjectName(u"ReadingBar"_s);
+    setAutoFillBackground(true);
+    auto* stop = new QToolButton;
+    stop->setObjectName(u"StopReadingBB"_s);
+    stop->setText(u"中止"_s);
+    connect(stop, &QToolButton::clicked, this, &ReadingBar::stopRequested);
+    m_bar->setObjectName(u"ReadingPB"_s);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(m_bar, 1);
+    layout->addWidget(stop);
+}
+
+void ReadingBar::showProgress(const QString& file, qint64 done, qint64 total)
+{
+    const QString name = QFileInfo(file).fileName();
+    if (total > 1) {
+        m_bar->setRange(0, int(total));
+        m_bar->setValue(int(std::min(done, total)));
+        m_bar->setFormat(u"%1  %2 / %3"_s.arg(name).arg(done).arg(total));
+    } else {
+        m_bar->setRange(0, 0);
+        m_bar->setFormat(name);
+    }
+    m_bar->setToolTip(name);
+}
+
+} // namespace reader

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "reader/document/FileReading.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QProgressBar;
+
+namespace reader {
+
+/// Reads files on a thread of the pool and hands what they give to the event thread in order, a batch at a time, so
+/// that the window that waits for them goes on painting and answering. The worker holds only what it owns: once the
+/// reading is stopped or deleted, it ends after the picture that it reads.
+class PictureReading {
+public:
+    struct Receivers {
+        /// A batch of steps, in the order read. It may stop the reading.
+        std::function<void(std::vector<ReadStep>&)> steps;
+        std::function<void(const QString& file, qint64 done, qint64 total)> progressed;
+        /// After the last step.
+        std::function<void()> finished;
+    };
+
+    explicit PictureReading(Receivers receivers);
+    ~PictureReading();
+    Q_DISABLE_COPY_MOVE(PictureReading)
+
+    /// Starts reading the paths; a reading that runs still is stopped first.
+    void start(const QStringList& paths);
+    /// Drops what is not yet handed over; `finished` does not follow.
+    void stop();
+    bool isRunning() const { return m_channel != nullptr; }
+
+private:
+    class Channel;
+    void handOver();
+
+    Receivers m_receivers;
+    std::shared_ptr<Channel> m_channel;
+    QTimer m_handOver;
+};
+
+/// A bar that shows how far a reading has come, with a button that stops it.
+class ReadingBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ReadingBar(QWidget* parent);
+
+    /// `done` pictures of `total` in `file`; a total of 0 or 1 is told as work without steps.
+    void showProgress(const QString& file, qint64 done, qint64 total);
+
+signals:
+    void stopRequested();
+
+private:
+    QProgressBar* m_bar;
+};
+
+} // namespace reader
