@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 namespace controls {
 namespace {
@@ -23,6 +24,22 @@ public:
         return inMenuBar && icon == SP_ToolBarHorizontalExtensionButton
                    ? QIcon()
                    : QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+    /// The base style marks a menu title only while its menu is open, which leaves the keyboard's place on the bar
+    /// unseen after Alt.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem marked = *item;
+                marked.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &marked, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

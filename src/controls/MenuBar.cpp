@@ -1,5 +1,6 @@
 #include "controls/MenuBar.h"
 
+#include "controls/Keyboard.h"
 #include "controls/Panel.h"
 #include "platform/Literals.h"
 
@@ -23,6 +24,12 @@ bool hasShownItem(const QMenu* menu)
 {
     return std::ranges::any_of(menu->actions(),
                                [](const QAction* action) { return !action->isSeparator() && action->isVisible(); });
+}
+
+/// The mnemonic of an item or member, if its table gives one.
+QChar keyAt(const QString& keys, qsizetype index)
+{
+    return index < keys.size() ? keys[index] : QChar();
 }
 
 QKeySequence shortcutOf(const QKeyEvent& event)
@@ -56,19 +63,19 @@ private:
 
 } // namespace
 
-MenuItem MenuItem::command(QAnyStringView name, const QString& text, QAnyStringView shortcut)
+MenuItem MenuItem::command(QAnyStringView name, const QString& text, QAnyStringView shortcut, char16_t key)
 {
-    return {Kind::Command, name.toString(), {text}, shortcut.toString()};
+    return {Kind::Command, name.toString(), {text}, shortcut.toString(), {}, key ? QString(QChar(key)) : QString()};
 }
 
-MenuItem MenuItem::array(QAnyStringView name, const QStringList& texts, QAnyStringView shortcut)
+MenuItem MenuItem::array(QAnyStringView name, const QStringList& texts, QAnyStringView shortcut, const QString& keys)
 {
-    return {Kind::Array, name.toString(), texts, shortcut.toString()};
+    return {Kind::Array, name.toString(), texts, shortcut.toString(), {}, keys};
 }
 
-MenuItem MenuItem::menu(QAnyStringView name, const QString& text, std::vector<MenuItem> items)
+MenuItem MenuItem::menu(QAnyStringView name, const QString& text, std::vector<MenuItem> items, char16_t key)
 {
-    return {Kind::Menu, name.toString(), {text}, {}, std::move(items)};
+    return {Kind::Menu, name.toString(), {text}, {}, std::move(items), key ? QString(QChar(key)) : QString()};
 }
 
 MenuBar::MenuBar(const std::vector<MenuItem>& menus, const Commands* programCommands, QWidget* window)
@@ -87,7 +94,7 @@ MenuBar::MenuBar(const std::vector<MenuItem>& menus, const Commands* programComm
     });
     // Text fields and lists keep keys like Ctrl+C to themselves, even when they have nothing to copy.
     qApp->installEventFilter(new KeyFilter(
-        window, [this](const QKeyEvent& event) { return runShortcut(event); }, this));
+        window, [this](const QKeyEvent& event) { return runShortcut(event) || openByKeyboard(event); }, this));
 }
 
 void MenuBar::refresh()
@@ -104,7 +111,7 @@ const QWidget* MenuBar::focusedControl() const
 
 QMenu* MenuBar::buildMenu(const MenuItem& menu, QWidget* parent)
 {
-    auto* built = new QMenu(menu.texts.first(), parent);
+    auto* built = new QMenu(controls::withMnemonic(menu.texts.first(), keyAt(menu.keys, 0)), parent);
     built->setObjectName(menu.name);
     for (const MenuItem& item : menu.items) {
         if (item.kind == MenuItem::Kind::Separator) {
@@ -117,9 +124,9 @@ QMenu* MenuBar::buildMenu(const MenuItem& menu, QWidget* parent)
         }
         for (int index = 0; index < item.texts.size(); ++index) {
             const bool isMember = item.kind == MenuItem::Kind::Array;
-            QAction* action =
-                buildAction(built, {item.name, index}, isMember ? controls::memberName(item.name, index) : item.name);
-            action->setText(item.texts[index]);
+            QAction* action = buildAction(built, {item.name, index, item.keys},
+                                          isMember ? controls::memberName(item.name, index) : item.name);
+            action->setText(controls::withMnemonic(item.texts[index], keyAt(item.keys, index)));
             if (item.shortcut.isEmpty())
                 continue;
             // Only for show: `runShortcut` does the matching, after asking who takes the command.
@@ -159,7 +166,7 @@ void MenuBar::refresh(QAction* action)
     const std::vector<const Command*> commands = commandsFor(binding.name);
     action->setEnabled(action->isVisible() && handlerOf(binding));
     if (const Command* command = firstWith(commands, &Command::text))
-        action->setText(controls::menuText(command->text(binding.index)));
+        action->setText(controls::withMnemonic(command->text(binding.index), keyAt(binding.keys, binding.index)));
     if (const Command* command = firstWith(commands, &Command::checked)) {
         // An unchecked item shows no empty box, only a checked one its mark.
         const bool checked = command->checked(binding.index);
@@ -171,17 +178,18 @@ void MenuBar::refresh(QAction* action)
 /// An array that comes and goes has a menu to itself.
 void MenuBar::refreshMembers(QMenu* menu)
 {
-    const QString name = m_bindings.value(menu->actions().value(0)).name;
-    const Command* command = firstWith(commandsFor(name), &Command::members);
+    const Binding first = m_bindings.value(menu->actions().value(0));
+    const Command* command = firstWith(commandsFor(first.name), &Command::members);
     if (!command)
         return;
 
     const QStringList texts = command->members();
     for (int index = menu->actions().size(); index < texts.size(); ++index)
-        buildAction(menu, {name, index}, controls::memberName(name, index));
+        buildAction(menu, {first.name, index, first.keys}, controls::memberName(first.name, index));
     for (int index = 0; QAction * action : menu->actions()) {
         action->setVisible(index < texts.size());
-        action->setText(controls::menuText(texts.value(index++)));
+        action->setText(controls::withMnemonic(texts.value(index), keyAt(first.keys, index)));
+        ++index;
     }
 }
 
@@ -231,6 +239,15 @@ bool MenuBar::runShortcut(const QKeyEvent& event)
     return std::ranges::any_of(QList(m_shortcuts), [&](QAction* action) {
         return action->shortcut() == pressed && run(m_bindings.value(action));
     });
+}
+
+/// F10 opens the first menu, as it does in most programs on the desktop; Alt alone is the style's.
+bool MenuBar::openByKeyboard(const QKeyEvent& event)
+{
+    if (event.key() != Qt::Key_F10 || event.modifiers() != Qt::NoModifier || actions().isEmpty())
+        return false;
+    setActiveAction(actions().first());
+    return true;
 }
 
 QString controls::menuText(QString text)

@@ -9,11 +9,15 @@
 
 /// One row of a menu table: a command, an array of commands, a submenu or a separator.
 struct MenuItem {
-    /// `shortcut` is in Qt's portable notation: "Ctrl+N".
-    static MenuItem command(QAnyStringView name, const QString& text, QAnyStringView shortcut = {});
+    /// `shortcut` is in Qt's portable notation: "Ctrl+N". `key` is the letter or digit that chooses the item with the
+    /// keyboard while its menu is open, or the menu with Alt from the window; it keeps to the item whatever text the
+    /// item is given later.
+    static MenuItem command(QAnyStringView name, const QString& text, QAnyStringView shortcut = {}, char16_t key = 0);
     /// One member for each text, named "Name0", "Name1" and so on. "%1" in `shortcut` is the member's index + 1.
-    static MenuItem array(QAnyStringView name, const QStringList& texts, QAnyStringView shortcut = {});
-    static MenuItem menu(QAnyStringView name, const QString& text, std::vector<MenuItem> items);
+    /// `keys` holds each member's key in turn, also for members made later; members beyond it have none.
+    static MenuItem array(QAnyStringView name, const QStringList& texts, QAnyStringView shortcut = {},
+                          const QString& keys = {});
+    static MenuItem menu(QAnyStringView name, const QString& text, std::vector<MenuItem> items, char16_t key = 0);
     static MenuItem separator() { return {}; }
 
     enum class Kind { Separator, Command, Array, Menu };
@@ -23,6 +27,7 @@ struct MenuItem {
     QStringList texts;
     QString shortcut;
     std::vector<MenuItem> items;
+    QString keys;
 };
 
 /// A window's menus. An item goes to the focused control, then to the widgets around it, to the window, and last to
@@ -45,6 +50,8 @@ private:
     struct Binding {
         QString name;
         int index = 0;
+        /// The keys of the whole array, as its table gives them.
+        QString keys;
     };
 
     QMenu* buildMenu(const MenuItem& menu, QWidget* parent);
@@ -56,6 +63,7 @@ private:
     const Command* handlerOf(const Binding& binding) const;
     bool run(const Binding& binding);
     bool runShortcut(const QKeyEvent& event);
+    bool openByKeyboard(const QKeyEvent& event);
 
     const Commands* m_programCommands;
     QHash<QAction*, Binding> m_bindings;

@@ -2,6 +2,7 @@
 
 #include "controls/BevelButton.h"
 #include "controls/EditFields.h"
+#include "controls/Keyboard.h"
 #include "controls/ListBox.h"
 #include "platform/Bundle.h"
 #include "platform/Text.h"
@@ -72,6 +73,15 @@ QLabel* Panel::addLabel(QAnyStringView name, const Place& place, const QString& 
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setText(withLineFeeds(text));
+    return label;
+}
+
+QLabel* Panel::addCaption(QAnyStringView name, const Place& place, const QString& text, QWidget* field, char16_t key,
+                          Qt::Alignment alignment)
+{
+    QLabel* label = addLabel(name, place, {}, alignment);
+    label->setBuddy(field);
+    label->setText(controls::withMnemonic(text, QChar(key)));
     return label;
 }
 

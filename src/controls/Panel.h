@@ -55,6 +55,9 @@ public:
     /// One line of plain text, centred vertically.
     QLabel* addLabel(QAnyStringView name, const Place& place, const QString& text = {},
                      Qt::Alignment alignment = Qt::AlignLeft);
+    /// A label that names `field`: Alt and its mnemonic `key` take the keyboard there (see `controls::withMnemonic`).
+    QLabel* addCaption(QAnyStringView name, const Place& place, const QString& text, QWidget* field, char16_t key,
+                       Qt::Alignment alignment = Qt::AlignLeft);
     /// Plain text that wraps, from the top.
     QLabel* addParagraph(QAnyStringView name, const Place& place, const QString& text = {});
     /// Plain text that wraps at any letter, for a long list without blanks.

@@ -2,6 +2,7 @@
 
 #include "controls/AutomaticWriteNotice.h"
 #include "controls/Dialogs.h"
+#include "controls/Keyboard.h"
 #include "controls/Look.h"
 #include "controls/Window.h"
 #include "platform/Bundle.h"
@@ -153,6 +154,7 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
         return EXIT_SUCCESS;
 
     controls::applyLook();
+    controls::installKeyboardRules();
     controls::keepWindowsWithinTheirScreens();
     installQtTranslation();
     QApplication::setWindowIcon(platform::bundleIcon(programName));

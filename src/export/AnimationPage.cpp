@@ -30,10 +30,11 @@ AnimationPage::AnimationPage(const Place& place, const QList<QImage>& cells, con
     : ExportPage(place, cells)
 {
     AnimeCan = addLabel("AnimeCan", {30, 130, 190, 190});
-    addLabel("StaticText9", {244, 137, 100, 20}, kCap_AnimationSpeed(), Qt::AlignRight);
     AnimeWaiteEF = addEditField("AnimeWaiteEF", {306, 158, 40, 20});
     addLabel("StaticText10", {355, 158, 30, 20}, kCap_Seconds());
     AnimeSlider = addSlider("AnimeSlider", {252, 189, 100, 16}, 0, kLongestFrameTime, storedFrameTime(settings));
+    // The field only shows the slider's time.
+    addCaption("StaticText9", {244, 137, 100, 20}, kCap_AnimationSpeed(), AnimeSlider, u'S', Qt::AlignRight);
     AnimeImageSizeST = addLabel("AnimeImageSizeST", {237, 267, 160, 20}, kCap_PictureSize());
     AnimeCountEF = addLabel("AnimeCountEF", {237, 296, 143, 20}, u"1/1"_s);
 

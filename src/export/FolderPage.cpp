@@ -23,10 +23,10 @@ FolderPage::FolderPage(const Place& place, const QList<QImage>& cells, const Exp
     : ExportPage(place, cells)
 {
     const QString name = settings.mQrExpPrevFileName.isEmpty() ? kFileName_Untitled() : settings.mQrExpPrevFileName;
-    addLabel("StaticText12", {19, 125, 80, 20}, kCap_FileName(), Qt::AlignRight);
     FileNameEF = addEditField("FileNameEF", {106, 125, 200, 20}, name);
-    addLabel("StaticText13", {19, 151, 80, 20}, kCap_Numbering(), Qt::AlignRight);
+    addCaption("StaticText12", {19, 125, 80, 20}, kCap_FileName(), FileNameEF, u'N', Qt::AlignRight);
     NumberTypePM = addPopup("NumberTypePM", {106, 151, 160, 20}, {kCap_AheadOfTheFilename(), kCap_AfterTheFilename()});
+    addCaption("StaticText13", {19, 151, 80, 20}, kCap_Numbering(), NumberTypePM, u'U', Qt::AlignRight);
     NumberSpaceEF = addEditField("NumberSpaceEF", {276, 151, 30, 20}, settings.mQrExpPrevSpace);
     FileNameLB = addListBox("FileNameLB", {39, 183, 340, 130}, {kCap_QRImage(), kCap_ExportFileName()});
     EachImageSizeST = addLabel("EachImageSizeST", {46, 314, 200, 20});

@@ -85,14 +85,14 @@ void MultiSaveWin::buildForm(const ExportSettings& settings, const QList<QImage>
         SaveTypeGB->addRadioButton("SaveTypeRB1", {28, 54, 342, 20}, kCap_SaveOuttoOnePiece()),
         SaveTypeGB->addRadioButton("SaveTypeRB2", {210, 30, 180, 20}, kCap_SaveAsGIFAnim()),
     };
-    form.addLabel("StaticText4", {10, 95, 100, 20}, Lumo::kCap_ZoomOfExort(), Qt::AlignRight);
     ZoomPM = form.addPopup("ZoomPM", {122, 95, 50, 20}, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    form.addCaption("StaticText4", {10, 95, 100, 20}, Lumo::kCap_ZoomOfExort(), ZoomPM, u'Z', Qt::AlignRight);
     SaveSettingPP = form.addPanel<PagePanel>("SaveSettingPP", Place{0, 120, 410, 230});
     m_folderPage = SaveSettingPP->addPage<FolderPage>(cells, settings);
     m_sheetPage = SaveSettingPP->addPage<SheetPage>(cells, settings);
     m_animationPage = SaveSettingPP->addPage<AnimationPage>(cells, settings);
-    form.addLabel("StaticText3", {193, 359, 100, 20}, Lumo::kCap_FileFormat());
     FileTypePM = form.addPopup("FileTypePM", {193, 379, 80, 20}, fileTypeNames());
+    form.addCaption("StaticText3", {193, 359, 100, 20}, Lumo::kCap_FileFormat(), FileTypePM, u'F');
     BevelButton* save = form.addBevelButton("SaveQrBB", {305, 359, 80, 40}, Lumo::kCap_Save());
     BevelButton* cancel = form.addBevelButton("BevelButton1", {10, 377, 84, 22}, Lumo::kCap_Cancel());
 

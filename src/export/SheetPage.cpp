@@ -51,16 +51,17 @@ SheetPage::SheetPage(const Place& place, const QList<QImage>& cells, const Expor
 {
     const bool isGrid = cells.size() > 1;
     LayoutCan = addLabel("LayoutCan", {15, 135, 250, 170});
-    addCaption(0, 135, kCap_Lines(), isGrid);
     GyouPM = addCount("GyouPM", 135);
-    addCaption(1, 163, kCap_Rows(), isGrid);
+    addCaption(0, 135, kCap_Lines(), GyouPM, u'L');
     RetsuPM = addCount("RetsuPM", 163);
-    addCaption(2, 195, u"行間:"_s, isGrid);
+    addCaption(1, 163, kCap_Rows(), RetsuPM, u'R');
+    // The Japanese captions have no room for a mnemonic in brackets.
     GyoukanEF = addDistance(u"Gyoukan"_s, 195, settings.mQrExpPrevGyoukan, isGrid);
-    addCaption(3, 224, u"列間:"_s, isGrid);
+    addCaption(2, 195, u"行間:"_s, GyoukanEF);
     RetsukanEF = addDistance(u"Retsukan"_s, 224, settings.mQrExpPrevRetukan, isGrid);
-    addCaption(4, 254, u"余白:"_s, true);
+    addCaption(3, 224, u"列間:"_s, RetsukanEF);
     YohakuEF = addDistance(u"Yohaku"_s, 254, settings.mQrExpPrevYohaku, true);
+    addCaption(4, 254, u"余白:"_s, YohakuEF);
     LayoutSizeEF = addLabel("LayoutSizeEF", {20, 310, 370, 19});
 
     MakeColumnRowMenu();
@@ -96,9 +97,10 @@ void SheetPage::showEvent(QShowEvent*)
     Update();
 }
 
-void SheetPage::addCaption(int index, int top, const QString& text, bool enabled)
+void SheetPage::addCaption(int index, int top, const QString& text, QWidget* field, char16_t key)
 {
-    addLabel(controls::memberName("LayoutST", index), {268, top, 35, 20}, text, Qt::AlignRight)->setEnabled(enabled);
+    Panel::addCaption(controls::memberName("LayoutST", index), {268, top, 35, 20}, text, field, key, Qt::AlignRight)
+        ->setEnabled(field->isEnabledTo(this));
 }
 
 QComboBox* SheetPage::addCount(QAnyStringView name, int top)

@@ -21,7 +21,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void addCaption(int index, int top, const QString& text, bool enabled);
+    /// Enabled as `field` is.
+    void addCaption(int index, int top, const QString& text, QWidget* field, char16_t key = 0);
     QComboBox* addCount(QAnyStringView name, int top);
     ExtEditFieldClass* addDistance(const QString& name, int top, const QString& text, bool enabled);
     void MakeColumnRowMenu();

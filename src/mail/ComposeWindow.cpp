@@ -65,16 +65,18 @@ void ComposeWindow::addFields(const Form& form)
 {
     auto& [recipient, sender, server] = m_rows;
     Panel* panel = content();
-    panel->addLabel("LabelST", {2, 6, 60, 20}, u"宛先:"_s, Qt::AlignRight);
     recipient.field = panel->addEditField("MailAddressEF", {66, 5, 195, 22, Follow::Width});
-    panel->addLabel("StaticText1", {2, 36, 60, 20}, u"表題:"_s, Qt::AlignRight);
+    panel->addCaption("LabelST", {2, 6, 60, 20}, u"宛先:"_s, recipient.field, u'T', Qt::AlignRight);
     MailSubjectEF = panel->addEditField("MailSubjectEF", {66, 35, 220, 22, Follow::Width});
-    panel->addLabel("StaticText3", {2, 66, 60, 20}, form.senderCaption.toString(), Qt::AlignRight);
+    panel->addCaption("StaticText1", {2, 36, 60, 20}, u"表題:"_s, MailSubjectEF, u'S', Qt::AlignRight);
     sender.field = panel->addEditField("MailAccountEF", {66, 65, 195, 22, Follow::Width});
-    panel->addLabel("StaticText2", {2, 98, 60, 20}, u"本文:"_s, Qt::AlignRight);
+    panel->addCaption("StaticText3", {2, 66, 60, 20}, form.senderCaption.toString(), sender.field, form.senderKey,
+                      Qt::AlignRight);
     MailBodyEF = panel->addTextArea("MailBodyEF", {66, 100, 220, 200, Follow::Size});
-    panel->addLabel("StaticText4", {2, form.serverTop + 1, 60, 20, Follow::Bottom}, u"SMTP:"_s, Qt::AlignRight);
+    panel->addCaption("StaticText2", {2, 98, 60, 20}, u"本文:"_s, MailBodyEF, u'B', Qt::AlignRight);
     server.field = panel->addEditField("MailSMTPEF", {66, form.serverTop, 195, 22, Follow::Width | Follow::Bottom});
+    panel->addCaption("StaticText4", {2, form.serverTop + 1, 60, 20, Follow::Bottom}, u"SMTP:"_s, server.field, u'M',
+                      Qt::AlignRight);
     controls::setTextSize(MailBodyEF, kLargeText);
 }
 

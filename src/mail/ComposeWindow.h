@@ -20,6 +20,8 @@ protected:
         int height;
         int serverTop;
         QStringView senderCaption;
+        /// The caption's mnemonic, if the caption has room for one.
+        char16_t senderKey = 0;
     };
 
     explicit ComposeWindow(const Form& form);

@@ -9,10 +9,10 @@ LoginPanel::LoginPanel()
     : Panel({0, 346, 300, 58, Follow::Width | Follow::Bottom})
 {
     AuthCB = addCheckBox("AuthCB", {40, 350, 20, 20}, {});
-    addLabel("StaticText5", {67, 350, 66, 20}, u"ユーザー名:"_s, Qt::AlignRight);
     SmtpUserNameEF = addEditField("SmtpUserNameEF", {141, 349, 120, 22, Follow::Width});
-    addLabel("StaticText6", {67, 379, 66, 20}, u"パスワード:"_s, Qt::AlignRight);
+    addCaption("StaticText5", {57, 350, 82, 20}, u"ユーザー名:"_s, SmtpUserNameEF, u'U', Qt::AlignRight);
     SmtpPassWordEF = addEditField("SmtpPassWordEF", {141, 378, 120, 22, Follow::Width});
+    addCaption("StaticText6", {57, 379, 82, 20}, u"パスワード:"_s, SmtpPassWordEF, u'P', Qt::AlignRight);
     SmtpPassWordEF->setEchoMode(QLineEdit::Password);
 
     connect(AuthCB, &QCheckBox::toggled, this, &LoginPanel::changed);

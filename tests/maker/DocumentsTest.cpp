@@ -191,9 +191,9 @@ TEST_F(Documents, AClosedWindowComesBackFromOpenRecentAsAnUntitledCopy)
     replaceWindow();
     EXPECT_THAT(desktop.questions, IsEmpty());
     EXPECT_EQ(contentOf(settingsPath(u"RECENT_DATA/3.qrc"_s)), freeTextDocument("R&D"));
-    EXPECT_EQ(menuItem(window, "RecentDataItem0")->text(), u"【エラー】"_s);
+    EXPECT_EQ(menuItem(window, "RecentDataItem0")->text(), u"【エラー】(&1)"_s);
     EXPECT_FALSE(menuItem(window, "RecentDataItem0")->isEnabled());
-    EXPECT_EQ(menuItem(window, "RecentDataItem2")->text(), u"【フリー(般)】 R&&D"_s);
+    EXPECT_EQ(menuItem(window, "RecentDataItem2")->text(), u"【フリー(般)】 R&&D(&3)"_s);
 
     choose(window, "RecentDataItem1");
     ASSERT_TRUE(waitUntil([] { return documentWindows().size() == 2; }));
@@ -213,13 +213,13 @@ TEST_F(Documents, OpenRecentOpensToShowCopiesThatAreAllDamaged)
     EXPECT_FALSE(opens());
     putFile(settingsPath(u"RECENT_DATA/1.qrc"_s), freeTextDocument("cut").chopped(1));
     EXPECT_TRUE(opens());
-    EXPECT_EQ(menuItem(window, "RecentDataItem0")->text(), u"【エラー】"_s);
+    EXPECT_EQ(menuItem(window, "RecentDataItem0")->text(), u"【エラー】(&1)"_s);
     EXPECT_FALSE(menuItem(window, "RecentDataItem0")->isEnabled());
 }
 
 TEST_F(Documents, APresetRestoresOnlyItsPartsUntilItIsDeleted)
 {
-    EXPECT_EQ(menuItem(window, "SigSaveSigSaveItem2")->text(), u"Preset 3 (Save)"_s);
+    EXPECT_EQ(menuItem(window, "SigSaveSigSaveItem2")->text(), u"Preset &3 (Save)"_s);
     type(window, "FreeEF", u"then"_s);
     selectRow("ErrCorrPM", 3);
     selectRow("MaskTypePM", 1);
@@ -233,7 +233,7 @@ TEST_F(Documents, APresetRestoresOnlyItsPartsUntilItIsDeleted)
     const QString file = settingsPath(u"SIGNATURE_DATA/3.qrc"_s);
     EXPECT_EQ(contentOf(file), ints({33}) + strings({"Shop"}) + hex("01 00 00 01 00 01")
                                    + ints({3, 1, 0, 9, 0, 9, 1, 0, 0}) + strings({"then"}));
-    EXPECT_EQ(menuItem(window, "MySignature2")->text(), u"Shop"_s);
+    EXPECT_EQ(menuItem(window, "MySignature2")->text(), u"Shop(&3)"_s);
 
     open(freeTextDocument("now"));
     choose(window, "MySignature2");
@@ -241,7 +241,7 @@ TEST_F(Documents, APresetRestoresOnlyItsPartsUntilItIsDeleted)
     EXPECT_EQ(window->title(), u"QRGlyphwell!"_s);
     EXPECT_EQ(saved(), kUsualHead + ints({3, 0, 0, 9, 0, 9, 1, 0, 0}) + strings({"now"}));
 
-    EXPECT_EQ(menuItem(window, "SigSaveSigSaveItem2")->text(), u"Shop (Delete)"_s);
+    EXPECT_EQ(menuItem(window, "SigSaveSigSaveItem2")->text(), u"Shop (Delete)(&3)"_s);
     choose(window, "SigSaveSigSaveItem2");
     EXPECT_FALSE(QFile::exists(file) || menuItem(window, "MySignature2")->isEnabled());
 }

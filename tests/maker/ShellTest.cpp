@@ -192,11 +192,11 @@ TEST_F(Shell, TheEmojiPaletteIsOneForAllWindowsAndComesBackWithTheNext)
 {
     clickToolbar(u"Emoji"_s);
     ASSERT_THAT(shownWindows<EmoWin>(), SizeIs(1));
-    EXPECT_EQ(menuItem(window, "WindowEmojiWin")->text(), u"Close \"Emoji\" Tray"_s);
+    EXPECT_EQ(menuItem(window, "WindowEmojiWin")->text(), u"Close \"&Emoji\" Tray"_s);
     choose(window, "FileNew");
     choose(documentWindows().last(), "WindowEmojiWin");
     EXPECT_THAT(shownWindows<EmoWin>(), IsEmpty());
-    EXPECT_EQ(menuItem(window, "WindowEmojiWin")->text(), u"Open \"Emoji\" Tray"_s);
+    EXPECT_EQ(menuItem(window, "WindowEmojiWin")->text(), u"Open \"&Emoji\" Tray"_s);
 
     putFile(settingsPath(kPositionFile), ints({1, -5000, 0, 635, 530}) + hex("00 01"));
     EXPECT_GE(app.OpenNewCodingWindow()->x(), 0);

@@ -215,7 +215,7 @@ TEST_F(Symbols, WithoutAutomaticUpdateAnEditOnlyMarksTheDocument)
     type(window, "FreeEF", u"first"_s);
     saved();
     EXPECT_FALSE(isEnabled("MakeQRcodeBB") || menuItem(window, "DataCalcQRCode")->isEnabled());
-    EXPECT_EQ(menuItem(window, "DataLiveUpdate")->text(), u"Not Auto Refresh"_s);
+    EXPECT_EQ(menuItem(window, "DataLiveUpdate")->text(), u"Not &Auto Refresh"_s);
     choose(window, "DataLiveUpdate");
     EXPECT_FALSE(window->isWindowModified());
 

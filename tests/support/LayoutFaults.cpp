@@ -15,7 +15,9 @@ namespace {
 
 QRect labelText(const QLabel& label)
 {
-    const int flags = label.alignment().toInt() | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    // A caption's "&" marks its mnemonic, and takes no room.
+    const int flags = label.alignment().toInt() | (label.wordWrap() ? Qt::TextWordWrap : 0)
+                      | (label.buddy() ? Qt::TextShowMnemonic : 0);
     return label.fontMetrics().boundingRect(label.rect(), flags, label.text());
 }
 

@@ -64,9 +64,9 @@ AppliPanel::AppliPanel(const Place& place)
     , AppliCmdEF(addLine("AppliCmdEF", fieldPlace(155, 22)))
     , AppliParamLB(add<ParameterList>("AppliParamLB", fieldPlace(185, 234, Follow::Height)))
 {
-    addCaption(21, 125, u"ADFURL:"_s);
-    addCaption(22, 155, kCap_Command());
-    addCaption(23, 185, kCap_Parameter());
+    addCaption(21, 125, u"ADFURL:"_s, AppliAdfEF, u'U');
+    addCaption(22, 155, kCap_Command(), AppliCmdEF, u'O');
+    addCaption(23, 185, kCap_Parameter(), AppliParamLB, u'P');
     AppliParamLB_Open();
 }
 

@@ -39,8 +39,8 @@ ContentPanel::ContentPanel(const Place& place)
     , ContCan(add<ContCanClass>("ContCan", {25, 221, 340, 223, Follow::Size}))
 {
     addLabel("LabelST0", {17, 123, 60, 20}, kCap_Original(), Qt::AlignRight);
-    addLabel("LabelST17", {17, 147, 60, 20}, kCap_ExportType(), Qt::AlignRight);
-    addLabel("LabelST18", {17, 171, 60, 20}, kCap_Size(), Qt::AlignRight);
+    addCaption("LabelST17", {17, 147, 60, 20}, kCap_ExportType(), ContTypePM, u'X', Qt::AlignRight);
+    addCaption("LabelST18", {17, 171, 60, 20}, kCap_Size(), ContSizePM, u'Z', Qt::AlignRight);
     auto* select = addBevelButton("ContFileBB", {240, 146, 127, 22}, kCap_SelectContentFile());
 
     connect(select, &QPushButton::clicked, this, &ContentPanel::ContFileBB_Action);

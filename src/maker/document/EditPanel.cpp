@@ -4,9 +4,9 @@
 
 namespace maker {
 
-void EditPanel::addCaption(int index, int top, const QString& text)
+void EditPanel::addCaption(int index, int top, const QString& text, QWidget* field, char16_t key)
 {
-    addLabel(controls::memberName("LabelST", index), {22, top, 62, 22}, text);
+    Panel::addCaption(controls::memberName("LabelST", index), {22, top, 62, 22}, text, field, key);
 }
 
 ExtEditFieldClass* EditPanel::addLine(QAnyStringView name, const Place& place)

@@ -22,8 +22,10 @@ signals:
     void edited();
 
 protected:
-    /// The label `LabelST`(`index`) in the left column.
-    void addCaption(int index, int top, const QString& text);
+    /// The label `LabelST`(`index`) in the left column, which names `field` and takes the keyboard there with `key`.
+    void addCaption(int index, int top, const QString& text, QWidget* field, char16_t key);
+
+    using Panel::addCaption;
 
     /// A field that reports its changes.
     ExtEditFieldClass* addLine(QAnyStringView name, const Place& place);

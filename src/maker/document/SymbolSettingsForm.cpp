@@ -55,15 +55,15 @@ void SymbolSettingsForm::setSettings(const SymbolSettings& settings)
 
 void SymbolSettingsForm::addLevelAndMask(Panel* frame)
 {
-    const auto addCaption = [frame](QAnyStringView name, int left, const QString& text) {
-        controls::setTextSize(frame->addLabel(name, {left, 476, 35, 22, Follow::Bottom}, text, Qt::AlignRight),
-                              kTextSize);
+    const auto addCaption = [frame](QAnyStringView name, int left, const QString& text, QWidget* field, char16_t key) {
+        const Place place{left, 476, 35, 22, Follow::Bottom};
+        controls::setTextSize(frame->addCaption(name, place, text, field, key, Qt::AlignRight), kTextSize);
     };
-    addCaption("LabelST19", 12, kCap_ErrorCorrect());
     ErrCorrPM = frame->addPopup("ErrCorrPM", {52, 476, 80, 22, Follow::Bottom}, choices::levels());
     ErrCorrPM->setToolTip(u"エラー補正レベル（大きいほど読取りエラーを防げます）"_s);
-    addCaption("LabelST20", 143, kCap_Mask());
+    addCaption("LabelST19", 12, kCap_ErrorCorrect(), ErrCorrPM, u'R');
     MaskTypePM = frame->addPopup("MaskTypePM", {182, 476, 193, 22, Follow::Bottom}, choices::masks());
+    addCaption("LabelST20", 143, kCap_Mask(), MaskTypePM, u'A');
 }
 
 void SymbolSettingsForm::addDivision(Panel* frame)

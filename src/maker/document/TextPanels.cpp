@@ -35,12 +35,12 @@ AddressPanel::AddressPanel(const Place& place)
     , AddressAddressEF(addLines("AddressAddressEF", fieldPlace(310, 41)))
     , AddressMemoEF(addLines("AddressMemoEF", fieldPlace(356, 58, Follow::Height)))
 {
-    addCaption(2, 120, kCap_Name());
-    addCaption(4, 148, kCap_ShowTheReading());
-    addCaption(8, 176, kCap_Phone());
-    addCaption(9, 243, kCap_MailAddress());
-    addCaption(10, 310, kCap_Address());
-    addCaption(11, 356, kCap_Memo());
+    addCaption(2, 120, kCap_Name(), AddressNameEF, u'N');
+    addCaption(4, 148, kCap_ShowTheReading(), AddressYomiEF, u'K');
+    addCaption(8, 176, kCap_Phone(), AddressTelEF, u'P');
+    addCaption(9, 243, kCap_MailAddress(), AddressMailEF, u'I');
+    addCaption(10, 310, kCap_Address(), AddressAddressEF, u'S');
+    addCaption(11, 356, kCap_Memo(), AddressMemoEF, u'O');
 
     const QString nameHelp = u"苗字と名前の間は、半角カンマで区切ることも可能です。"_s;
     const QString listHelp = u"複数登録する際は、カンマで区切って下さい。スペースは無視されます。"_s;
@@ -75,8 +75,8 @@ BookmarkPanel::BookmarkPanel(const Place& place)
     , PageTitleEF(addLines("PageTitleEF", fieldPlace(125, 40)))
     , PageUrlEF(addLines("PageUrlEF", fieldPlace(175, 229, Follow::Height)))
 {
-    addCaption(12, 125, kCap_Title());
-    addCaption(13, 175, kCap_URL());
+    addCaption(12, 125, kCap_Title(), PageTitleEF, u'I');
+    addCaption(13, 175, kCap_URL(), PageUrlEF, u'U');
 
     auto* show = addBevelButton("BookMarkShowURLBB", {271, 420, 100, 28, Follow::Corner}, kCap_ShowURL(), u"safari3"_s);
     connect(show, &QPushButton::clicked, this, [this] { controls::showUrl(PageUrlEF->text()); });
@@ -100,9 +100,9 @@ MailPanel::MailPanel(const Place& place)
     , MailBodyEF(addLines("MailBodyEF", fieldPlace(185, 224, Follow::Height)))
     , SendMailBB(addBevelButton("SendMailBB", {264, 421, 107, 28, Follow::Corner}, u"メール送信"_s, u"deliver2"_s))
 {
-    addCaption(14, 126, kCap_To());
-    addCaption(15, 156, kCap_Subject());
-    addCaption(16, 185, kCap_MailBody());
+    addCaption(14, 126, kCap_To(), MailAddressEF, u'O');
+    addCaption(15, 156, kCap_Subject(), MailSubjectEF, u'S');
+    addCaption(16, 185, kCap_MailBody(), MailBodyEF, u'B');
 
     SendMailBB->setEnabled(false);
     enableSending();

@@ -59,10 +59,10 @@ void PreferWindow::addMailControls()
     m_shownServer = gNetPref().mCurrentSmtpAddress;
     Panel* form = content();
     form->addLabel("StaticText3", {28, 79, 160, 20}, u"メール送信関連:"_s);
-    form->addLabel("StaticText1", {60, 100, 60, 20}, u"Account:"_s, Qt::AlignRight);
     MailAccountEF = form->addEditField("MailAccountEF", {130, 99, 250, 22}, gNetPref().mCurrentAccount);
-    form->addLabel("StaticText2", {60, 128, 60, 20}, u"SMTP:"_s, Qt::AlignRight);
+    form->addCaption("StaticText1", {60, 100, 60, 20}, u"Account:"_s, MailAccountEF, u'A', Qt::AlignRight);
     MailSMTPEF = form->addEditField("MailSMTPEF", {130, 127, 250, 22}, gNetPref().mCurrentSmtpAddress);
+    form->addCaption("StaticText2", {60, 128, 60, 20}, u"SMTP:"_s, MailSMTPEF, u'S', Qt::AlignRight);
 }
 
 void PreferWindow::addCreatorControls()

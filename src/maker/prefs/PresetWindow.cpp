@@ -25,8 +25,8 @@ PresetWindow::PresetWindow(QWidget* parent, const QString& name)
     Panel* form = content();
     controls::setTextSize(form, 12);
 
-    form->addLabel("StaticText3", {20, 21, 40, 20}, u"名称:"_s, Qt::AlignRight);
     auto* nameField = form->addEditField("PresetNameEF", {68, 20, 160, 22}, name);
+    form->addCaption("StaticText3", {4, 21, 60, 20}, u"名称:"_s, nameField, u'N', Qt::AlignRight);
     auto* editMode = addPart("PresetEditCB", {33, 52, 100, 20}, u"編集モード"_s, rpc.mEditMode);
     addPart("PresetCareerCB", {135, 52, 100, 20}, u"キャリア"_s, rpc.mCareer);
     auto* data = addPart("PresetDataCB", {135, 78, 80, 20}, u"データ"_s, rpc.mData);

@@ -11,57 +11,69 @@ namespace {
 
 using Item = MenuItem;
 
+/// For the members of an array, the first nine of which are chosen by their number.
+const QString kDigits = u"123456789"_s;
+/// DoCoMo, vodafone, au, Mix.
+const QString kCarrierKeys = u"DVAM"_s;
+
 MenuItem fileMenu()
 {
     return Item::menu("FileMenu", kMenu_File(),
                       {
-                          Item::command("FileNew", kMenu_File_NewQRCode(), "Ctrl+N"),
-                          Item::command("FileNewDraw", kMenu_File_NewPicture()),
-                          Item::command("FileOpen", kMenu_File_Open(), "Ctrl+O"),
-                          Item::command("FileReuse", kMenu_File_Reuse(), "Ctrl+R"),
-                          Item::menu("RecentData", kMenu_File_Recent(), {Item::array("RecentDataItem", {u"Recent"_s})}),
-                          Item::command("FileClose", kMenu_File_Close(), "Ctrl+W"),
+                          Item::command("FileNew", kMenu_File_NewQRCode(), "Ctrl+N", u'N'),
+                          Item::command("FileNewDraw", kMenu_File_NewPicture(), {}, u'D'),
+                          Item::command("FileOpen", kMenu_File_Open(), "Ctrl+O", u'O'),
+                          Item::command("FileReuse", kMenu_File_Reuse(), "Ctrl+R", u'R'),
+                          Item::menu("RecentData", kMenu_File_Recent(),
+                                     {Item::array("RecentDataItem", {u"Recent"_s}, {}, kDigits)}, u'T'),
+                          Item::command("FileClose", kMenu_File_Close(), "Ctrl+W", u'C'),
                           Item::separator(),
-                          Item::command("FileSave", kMenu_File_Save(), "Ctrl+S"),
-                          Item::command("FileSaveAs", kMenu_File_SaveAs()),
+                          Item::command("FileSave", kMenu_File_Save(), "Ctrl+S", u'S'),
+                          Item::command("FileSaveAs", kMenu_File_SaveAs(), {}, u'A'),
                           Item::separator(),
-                          Item::command("FileExport", kMenu_File_Export(), "Ctrl+E"),
-                          Item::command("FileSend", kMenu_File_SendMail(), "Ctrl+M"),
+                          Item::command("FileExport", kMenu_File_Export(), "Ctrl+E", u'E'),
+                          Item::command("FileSend", kMenu_File_SendMail(), "Ctrl+M", u'M'),
                           Item::separator(),
-                          Item::command("FilePrefer", kMenu_File_Preferences()),
+                          Item::command("FilePrefer", kMenu_File_Preferences(), {}, u'P'),
                           Item::separator(),
-                          Item::command("FileQuit", u"終了"_s, "Ctrl+Q"),
-                      });
+                          Item::command("FileQuit", u"終了"_s, "Ctrl+Q", u'Q'),
+                      },
+                      u'F');
 }
 
 MenuItem editMenu()
 {
     return Item::menu("EditMenu", kMenu_Edit(),
                       {
-                          Item::command("EditUndo", u"Undo"_s, "Ctrl+Z"),
+                          Item::command("EditUndo", u"Undo"_s, "Ctrl+Z", u'U'),
                           Item::separator(),
-                          Item::command("EditCut", kMenu_Edit_Cut(), "Ctrl+X"),
-                          Item::command("EditCopy", kMenu_Edit_Copy(), "Ctrl+C"),
-                          Item::command("EditPaste", kMenu_Edit_Paste(), "Ctrl+V"),
-                          Item::command("EditClear", kMenu_Edit_Clear()),
+                          Item::command("EditCut", kMenu_Edit_Cut(), "Ctrl+X", u'T'),
+                          Item::command("EditCopy", kMenu_Edit_Copy(), "Ctrl+C", u'C'),
+                          Item::command("EditPaste", kMenu_Edit_Paste(), "Ctrl+V", u'P'),
+                          Item::command("EditClear", kMenu_Edit_Clear(), {}, u'L'),
                           Item::separator(),
-                          Item::command("EditSelectAll", kMenu_Edit_SelectAll(), "Ctrl+A"),
-                      });
+                          Item::command("EditSelectAll", kMenu_Edit_SelectAll(), "Ctrl+A", u'A'),
+                      },
+                      u'E');
 }
 
 MenuItem modeMenu()
 {
     const QStringList carriers{u"DoCoMo用"_s, u"vodafone用"_s, u"au用"_s, u"混在タイプ"_s};
-    return Item::menu("EditModeMenu", kMenu_Mode(),
-                      {
-                          Item::command("EditModeItem0", kMenu_Mode_FreeText()),
-                          Item::menu("EditModeItem1", kMenu_Mode_Address(), {Item::array("AddresMode", carriers)}),
-                          Item::menu("EditModeItem2", kMenu_Mode_Bookmark(), {Item::array("BookMarkMode", carriers)}),
-                          Item::menu("EditModeItem3", kMenu_Mode_Mail(), {Item::array("MailMode", carriers)}),
-                          Item::command("EditModeItem4", kMenu_Mode_Content()),
-                          Item::command("EditModeItem5", kMenu_Mode_iAppli()),
-                          Item::command("EditModeItem6", u"vodafone specific"_s),
-                      });
+    return Item::menu(
+        "EditModeMenu", kMenu_Mode(),
+        {
+            Item::command("EditModeItem0", kMenu_Mode_FreeText(), {}, u'F'),
+            Item::menu("EditModeItem1", kMenu_Mode_Address(), {Item::array("AddresMode", carriers, {}, kCarrierKeys)},
+                       u'A'),
+            Item::menu("EditModeItem2", kMenu_Mode_Bookmark(),
+                       {Item::array("BookMarkMode", carriers, {}, kCarrierKeys)}, u'B'),
+            Item::menu("EditModeItem3", kMenu_Mode_Mail(), {Item::array("MailMode", carriers, {}, kCarrierKeys)}, u'M'),
+            Item::command("EditModeItem4", kMenu_Mode_Content(), {}, u'C'),
+            Item::command("EditModeItem5", kMenu_Mode_iAppli(), {}, u'I'),
+            Item::command("EditModeItem6", u"vodafone specific"_s, {}, u'S'),
+        },
+        u'M');
 }
 
 MenuItem dataMenu()
@@ -74,35 +86,40 @@ MenuItem dataMenu()
                             kMenu_Data_PresetSave_7(), kMenu_Data_PresetSave_8(), kMenu_Data_PresetSave_9()};
     return Item::menu("DataMenu", kMenu_Data(),
                       {
-                          Item::command("DataLiveUpdate", kMenu_Data_AutoRefresh(), "Ctrl+L"),
-                          Item::command("DataCalcQRCode", kMenu_Data_MakeQRCode(), "Ctrl+M"),
+                          Item::command("DataLiveUpdate", kMenu_Data_AutoRefresh(), "Ctrl+L", u'A'),
+                          Item::command("DataCalcQRCode", kMenu_Data_MakeQRCode(), "Ctrl+M", u'M'),
                           Item::separator(),
-                          Item::array("MySignature", presets, "Ctrl+%1"),
+                          Item::array("MySignature", presets, "Ctrl+%1", kDigits),
                           Item::separator(),
-                          Item::menu("SigSave", kMenu_Data_PresetSave(), {Item::array("SigSaveSigSaveItem", saves)}),
-                      });
+                          Item::menu("SigSave", kMenu_Data_PresetSave(),
+                                     {Item::array("SigSaveSigSaveItem", saves, {}, kDigits)}, u'P'),
+                      },
+                      u'D');
 }
 
 MenuItem codeMenu()
 {
     const QStringList sizes{kMenu_Code_ClipSize_1(), kMenu_Code_ClipSize_2(), kMenu_Code_ClipSize_3(),
                             kMenu_Code_ClipSize_4(), kMenu_Code_ClipSize_5()};
-    return Item::menu("Option", kMenu_Code(),
-                      {
-                          Item::array("OptionOnOffColor", {kMenu_Code_ForeColor(), kMenu_Code_BackColor()}),
-                          Item::separator(),
-                          Item::menu("OptionZoom", kMenu_Code_ClipSize(), {Item::array("ZoomZoom", sizes)}),
-                      });
+    return Item::menu(
+        "Option", kMenu_Code(),
+        {
+            Item::array("OptionOnOffColor", {kMenu_Code_ForeColor(), kMenu_Code_BackColor()}, {}, u"FB"_s),
+            Item::separator(),
+            Item::menu("OptionZoom", kMenu_Code_ClipSize(), {Item::array("ZoomZoom", sizes, {}, kDigits)}, u'S'),
+        },
+        u'C');
 }
 
 MenuItem toolMenu()
 {
     return Item::menu("WindowMenu", kMenu_Tool(),
                       {
-                          Item::command("WindowEmojiWin", kMenu_Tool_EmojiTrayOpen()),
-                          Item::command("WindowAbWin", kMenu_Tool_AddressTrayOpen()),
-                          Item::command("AppleAbout", kMenu_Tool_About()),
-                      });
+                          Item::command("WindowEmojiWin", kMenu_Tool_EmojiTrayOpen(), {}, u'E'),
+                          Item::command("WindowAbWin", kMenu_Tool_AddressTrayOpen(), {}, u'A'),
+                          Item::command("AppleAbout", kMenu_Tool_About(), {}, u'B'),
+                      },
+                      u'T');
 }
 
 } // namespace

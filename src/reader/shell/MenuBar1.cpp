@@ -7,37 +7,37 @@ namespace reader {
 std::vector<MenuItem> MenuBar1()
 {
     const std::vector exports{
-        MenuItem::command("ExportTextExport", u"テキスト出力..."_s),
-        MenuItem::command("ExportContentExport", u"コンテント出力..."_s),
-        MenuItem::command("ExportVodafoneExport", u"vodafone専用データ出力..."_s),
+        MenuItem::command("ExportTextExport", u"テキスト出力..."_s, {}, u'T'),
+        MenuItem::command("ExportContentExport", u"コンテント出力..."_s, {}, u'C'),
+        MenuItem::command("ExportVodafoneExport", u"vodafone専用データ出力..."_s, {}, u'V'),
     };
     const std::vector file{
-        MenuItem::command("FileNew", u"新規"_s, "Ctrl+N"),
-        MenuItem::command("FileOpen", u"ファイル選択..."_s, "Ctrl+O"),
-        MenuItem::command("FileFolder", u"フォルダ選択..."_s),
-        MenuItem::command("FileDisplay", u"画面選択"_s),
-        MenuItem::command("FileClose", u"閉じる"_s, "Ctrl+W"),
+        MenuItem::command("FileNew", u"新規"_s, "Ctrl+N", u'N'),
+        MenuItem::command("FileOpen", u"ファイル選択..."_s, "Ctrl+O", u'O'),
+        MenuItem::command("FileFolder", u"フォルダ選択..."_s, {}, u'F'),
+        MenuItem::command("FileDisplay", u"画面選択"_s, {}, u'D'),
+        MenuItem::command("FileClose", u"閉じる"_s, "Ctrl+W", u'C'),
         MenuItem::separator(),
-        MenuItem::command("FileSave", u"保存"_s, "Ctrl+S"),
-        MenuItem::command("FileSaveAs", u"別名で保存..."_s),
-        MenuItem::menu("Export", u"結果出力"_s, exports),
+        MenuItem::command("FileSave", u"保存"_s, "Ctrl+S", u'S'),
+        MenuItem::command("FileSaveAs", u"別名で保存..."_s, {}, u'A'),
+        MenuItem::menu("Export", u"結果出力"_s, exports, u'E'),
         MenuItem::separator(),
-        MenuItem::command("FileQuit", u"終了"_s, "Ctrl+Q"),
+        MenuItem::command("FileQuit", u"終了"_s, "Ctrl+Q", u'Q'),
     };
     const std::vector edit{
-        MenuItem::command("EditUndo", u"取り消し"_s, "Ctrl+Z"),
+        MenuItem::command("EditUndo", u"取り消し"_s, "Ctrl+Z", u'U'),
         MenuItem::separator(),
-        MenuItem::command("EditCut", u"カット"_s, "Ctrl+X"),
-        MenuItem::command("EditCopy", u"コピー"_s, "Ctrl+C"),
-        MenuItem::command("EditPaste", u"ペースト"_s, "Ctrl+V"),
-        MenuItem::command("EditClear", u"消去"_s),
+        MenuItem::command("EditCut", u"カット"_s, "Ctrl+X", u'T'),
+        MenuItem::command("EditCopy", u"コピー"_s, "Ctrl+C", u'C'),
+        MenuItem::command("EditPaste", u"ペースト"_s, "Ctrl+V", u'P'),
+        MenuItem::command("EditClear", u"消去"_s, {}, u'L'),
         MenuItem::separator(),
-        MenuItem::command("EditSelectAll", u"すべてを選択"_s, "Ctrl+A"),
+        MenuItem::command("EditSelectAll", u"すべてを選択"_s, "Ctrl+A", u'A'),
         MenuItem::separator(),
-        MenuItem::command("EditCodeAnalize", u"QRコード画像マニュアル解析..."_s),
-        MenuItem::command("AppleAbout", u"Scanmoorについて..."_s),
+        MenuItem::command("EditCodeAnalize", u"QRコード画像マニュアル解析..."_s, {}, u'M'),
+        MenuItem::command("AppleAbout", u"Scanmoorについて..."_s, {}, u'B'),
     };
-    return {MenuItem::menu("FileMenu", u"ファイル"_s, file), MenuItem::menu("EditMenu", u"編集"_s, edit)};
+    return {MenuItem::menu("FileMenu", u"ファイル"_s, file, u'F'), MenuItem::menu("EditMenu", u"編集"_s, edit, u'E')};
 }
 
 } // namespace reader

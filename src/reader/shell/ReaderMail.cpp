@@ -72,7 +72,7 @@ MailEditWindow* MailEditWindow::instance(const QWidget* owner)
 }
 
 MailEditWindow::MailEditWindow()
-    : ComposeWindow({.height = 440, .serverTop = 320, .senderCaption = u"送信者:"})
+    : ComposeWindow({.height = 440, .serverTop = 320, .senderCaption = u"送信者:", .senderKey = u'F'})
     , m_login(content()->addPanel<LoginPanel>("LoginPanel"))
 {
     content()->addSeparator("Separator1", {5, 307, 290, 4, Follow::Width | Follow::Bottom});

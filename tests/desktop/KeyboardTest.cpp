@@ -1,0 +1,113 @@
+#include "desktop/OnADesktop.h"
+#include "engine/QRCodeClass.h"
+
+using namespace landmarks;
+using namespace test;
+
+namespace {
+
+/// A person without a mouse, under each window manager where the keyboard lost its way.
+struct ByKeyboard : OnADesktop, testing::WithParamInterface<QString> {
+    ByKeyboard()
+        : OnADesktop(DesktopKind{GetParam()})
+    {}
+
+    void expectMenu(bool open)
+    {
+        EXPECT_TRUE(waitUntil([&] { return person.popupIsOpen() == open; })) << (open ? "no menu" : "a menu stays");
+    }
+
+    /// The field that Alt and `key` lead to, filled with `text`.
+    void fill(const QString& key, const QString& text)
+    {
+        person.press(u"alt+"_s + key + u" ctrl+a"_s);
+        person.type(text);
+    }
+
+    /// What the field that Alt and `key` lead to holds.
+    QString textAt(const QString& key)
+    {
+        person.press(u"alt+"_s + key);
+        return person.fieldText();
+    }
+};
+
+std::string nameOf(const testing::TestParamInfo<QString>& manager)
+{
+    return manager.param.toStdString();
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Managers, ByKeyboard, testing::Values(u"openbox"_s, u"icewm"_s, u"fluxbox"_s), nameOf);
+
+TEST_P(ByKeyboard, AltAndALetterOpenAMenuAndTypeNothingIntoTheContent)
+{
+    makeSymbolOf(u"abc"_s);
+    person.awaitSymbol(kMakerSymbol, "abc");
+    person.press(u"alt+x alt+f"_s);
+    expectMenu(true);
+    person.press(u"e"_s);
+    person.await(kExportWindow);
+    person.press(u"Escape"_s);
+    person.await(kMakerWindow);
+    EXPECT_EQ(person.fieldText(), u"abc"_s);
+    person.awaitSymbol(kMakerSymbol, "abc");
+}
+
+TEST_P(ByKeyboard, AltAloneAndF10ReachTheMenuBar)
+{
+    person.start(kMaker, kMakerWindow);
+    // Alt alone only takes the keyboard to the bar, which marks the title where it is; Down then opens that menu.
+    const auto title = [&] {
+        return person.screenshot().copy(
+            QRect(person.windowPlace().topLeft() + kFileMenu - QPoint(8, 6), QSize(16, 12)));
+    };
+    const QImage unmarked = title();
+    person.press(u"alt"_s);
+    EXPECT_TRUE(waitUntil([&] { return title() != unmarked; })) << "the bar does not show where the keyboard is";
+    person.press(u"Down"_s);
+    expectMenu(true);
+    person.press(u"Escape Escape"_s);
+    expectMenu(false);
+    person.press(u"F10"_s);
+    expectMenu(true);
+}
+
+TEST_P(ByKeyboard, ACaptionsMnemonicTakesTheKeyboardToItsField)
+{
+    person.start(kMaker, kMakerWindow);
+    // Mode > Bookmark > DoCoMo.
+    person.press(u"alt+m"_s);
+    expectMenu(true);
+    person.press(u"b d"_s);
+    expectMenu(false);
+    fill(u"u"_s, u"https://example.com/"_s);
+    fill(u"i"_s, u"Example"_s);
+    EXPECT_EQ(textAt(u"u"_s), u"https://example.com/"_s);
+    EXPECT_EQ(textAt(u"i"_s), u"Example"_s);
+}
+
+TEST_P(ByKeyboard, TheDocumentHasTheKeyboardBackOnceTheExportWindowCloses)
+{
+    makeSymbolOf(u"abc"_s);
+    for (const QString& close : {u"Escape"_s, u"alt+F4"_s}) {
+        person.press(u"ctrl+e"_s);
+        person.await(kExportWindow);
+        person.press(close);
+        person.await(kMakerWindow);
+    }
+    person.press(u"ctrl+e"_s);
+    person.await(kExportWindow);
+}
+
+TEST_P(ByKeyboard, TheReaderReadsAFolderChosenFromItsFileMenu)
+{
+    ASSERT_TRUE(QRCodeClass(true).GetQRCodeFrame("in a folder").save(folder.path(u"symbol.png"_s)));
+    person.start(kReader, kReaderWindow);
+    person.press(u"alt+f"_s);
+    expectMenu(true);
+    person.press(u"f"_s);
+    person.choosePath(folder.path());
+    person.awaitText(kResultText, u"in a folder"_s);
+}
