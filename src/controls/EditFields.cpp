@@ -1,6 +1,7 @@
 #include "controls/EditFields.h"
 
 #include "controls/DragAndDrop.h"
+#include "platform/Clipboard.h"
 #include "platform/Literals.h"
 #include "platform/Text.h"
 #include "platform/Wrapping.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
@@ -44,10 +46,46 @@ void removeSelection(QPlainTextEdit* field)
     field->textCursor().removeSelectedText();
 }
 
+const QString kTextFormat = u"text/plain"_s;
+
 bool clipboardHasText()
 {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && data->hasText();
+    return platform::clipboardFormats().contains(kTextFormat);
+}
+
+void insertText(QLineEdit* field, const QString& text)
+{
+    field->insert(text);
+}
+
+void insertText(QPlainTextEdit* field, const QString& text)
+{
+    field->insertPlainText(text);
+}
+
+/// Qt's own paste waits for an owner that does not answer, and can lose the data it reads under it.
+template <typename Field>
+void pasteText(Field* field)
+{
+    if (field->isReadOnly())
+        return;
+    if (const std::unique_ptr<QMimeData> content = platform::clipboardContent({kTextFormat}))
+        insertText(field, content->text());
+}
+
+template <typename Field>
+bool pastesOnKey(Field* field, const QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Paste))
+        return false;
+    pasteText(field);
+    return true;
+}
+
+bool isClipboardData(const QMimeData* data)
+{
+    const QClipboard* clipboard = QApplication::clipboard();
+    return data == clipboard->mimeData(QClipboard::Clipboard) || data == clipboard->mimeData(QClipboard::Selection);
 }
 
 template <typename Field>
@@ -59,7 +97,7 @@ void addEditCommands(Field* field)
     commands.add("EditUndo", {.run = [field] { field->undo(); }, .enabled = [field] { return canUndo(field); }});
     commands.add("EditCut", {.run = [field] { field->cut(); }, .enabled = canRemove});
     commands.add("EditCopy", {.run = [field] { field->copy(); }, .enabled = [field] { return hasSelection(field); }});
-    commands.add("EditPaste", {.run = [field] { field->paste(); }, .enabled = canPaste});
+    commands.add("EditPaste", {.run = [field] { pasteText(field); }, .enabled = canPaste});
     commands.add("EditClear", {.run = [field] { removeSelection(field); }, .enabled = canRemove});
     commands.add("EditSelectAll", {.run = [field] { field->selectAll(); }});
 }
@@ -135,6 +173,12 @@ void ExtEditFieldClass::dragEnterEvent(QDragEnterEvent* event)
         QLineEdit::dragEnterEvent(event);
 }
 
+void ExtEditFieldClass::keyPressEvent(QKeyEvent* event)
+{
+    if (!pastesOnKey(this, event))
+        QLineEdit::keyPressEvent(event);
+}
+
 void ExtEditFieldClass::focusOutEvent(QFocusEvent* event)
 {
     // A line edit keeps its selection for a pop-up, but would drop it on the keyboard's way to the Edit menu.
@@ -190,6 +234,25 @@ void ExTextAreaClass::followUnbrokenRuns(int position, int added)
     const QTextOption::WrapMode mode = longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (mode != wordWrapMode())
         setWordWrapMode(mode);
+}
+
+void ExTextAreaClass::keyPressEvent(QKeyEvent* event)
+{
+    if (!pastesOnKey(this, event))
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+bool ExTextAreaClass::canInsertFromMimeData(const QMimeData* source) const
+{
+    return isClipboardData(source) ? clipboardHasText() : QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void ExTextAreaClass::insertFromMimeData(const QMimeData* source)
+{
+    if (isClipboardData(source))
+        pasteText(this);
+    else
+        QPlainTextEdit::insertFromMimeData(source);
 }
 
 void ExTextAreaClass::contextMenuEvent(QContextMenuEvent* event)

@@ -3,6 +3,7 @@
 #include "controls/Dialogs.h"
 #include "export/MultiSaveWin.h"
 #include "platform/Bundle.h"
+#include "platform/Clipboard.h"
 #include "reader/document/PastedPicture.h"
 #include "reader/document/PictureFiles.h"
 #include "reader/pages/ResultPanel.h"
@@ -29,8 +30,7 @@ constexpr std::chrono::seconds kSampleDelay(1);
 
 bool clipboardHasPicture()
 {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && offersPicture(*data);
+    return offersPaste(platform::clipboardFormats());
 }
 
 } // namespace
@@ -167,14 +167,30 @@ void Window1::DecodeQRcode(const QImage& picture)
 
 void Window1::pastePicture()
 {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const std::unique_ptr<QMimeData> data = platform::clipboardContent(pastedFormats());
     if (!data)
         return;
+    if (!offersPicture(*data)) {
+        pasteFiles(*data);
+        return;
+    }
     Run run{this};
     if (const Result<QImage> picture = pastedPicture(*data); picture)
         decodePicture(run, *picture);
     else
         windowFor(run, nullptr)->refuse(u"ペーストした画像を読み込めませんでした。\n"_s + picture.reason());
+}
+
+/// A copied file is read as if it were dropped; what is not on this computer is never fetched.
+void Window1::pasteFiles(const QMimeData& data)
+{
+    if (const QStringList files = controls::localFiles(data); !files.isEmpty()) {
+        Event_DropObject({.files = files});
+        return;
+    }
+    const QString address = data.urls().value(0).toDisplayString();
+    Run run{this};
+    windowFor(run, nullptr)->refuse(u"「%1」はこのコンピュータのファイルではないため、読み込みません。"_s.arg(address));
 }
 
 void Window1::decodeFilesAt(Run& run, const QString& path)

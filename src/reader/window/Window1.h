@@ -5,6 +5,7 @@
 #include "reader/document/ResultDocument.h"
 
 class PagePanel;
+class QMimeData;
 class QTimer;
 
 namespace reader {
@@ -39,6 +40,7 @@ public:
     void ScreenShot();
     /// Decodes the picture on the clipboard, or says why it cannot; the window keeps the file that it has.
     void pastePicture();
+    void pasteFiles(const QMimeData& data);
 
 private:
     void buildForm();
