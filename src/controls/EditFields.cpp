@@ -126,6 +126,9 @@ QString withLineFeeds(QString lines)
     return lines.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
+/// The longest block whose layout data are built afresh for each drawing of it, in characters.
+constexpr int kLongestUncachedBlock = 10'000;
+
 /// What a block notes in its user state.
 constexpr int kHoldsLongRun = 1;
 
@@ -213,17 +216,28 @@ QString ExTextAreaClass::selectedText() const
 void ExTextAreaClass::setText(const QString& text)
 {
     const QString lines = withLineFeeds(platform::withLineEnds(text, u"\n"_s));
-    if (lines != this->text())
-        setPlainText(lines);
+    if (lines == this->text())
+        return;
+    // Qt lays the new text out before the document tells of it, under the mode that its emptying left; the old text,
+    // laid out again now, costs little when wrapped anywhere.
+    if (platform::hasLongUnbrokenRun(lines))
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    setPlainText(lines);
 }
 
 void ExTextAreaClass::followUnbrokenRuns(int position, int added)
 {
     const QTextDocument& content = *document();
+    // Setting a text first empties the document, and then lays the new text out before it tells of that.
+    if (content.isEmpty())
+        return;
     const QTextBlock last = content.findBlock(position + added);
     bool longRun = false;
     for (QTextBlock block = content.findBlock(position); block.isValid(); block = block.next()) {
         block.setUserState(platform::hasLongUnbrokenRun(block.text()) ? kHoldsLongRun : 0);
+        // Qt frees a block's layout data after drawing it, and the blinking cursor then costs the whole block's
+        // character analysis twice a second.
+        block.layout()->setCacheEnabled(block.length() > kLongestUncachedBlock);
         longRun = longRun || holdsLongRun(block);
         if (block == last)
             break;
