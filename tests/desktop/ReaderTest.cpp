@@ -155,6 +155,30 @@ TEST_F(Reader, ReadsACopiedFileAsIfDroppedAndRefusesACopiedAddressElsewhere)
         u"「https://www.example.com/symbol.png」はこのコンピュータのファイルではないため、読み込みません。"_s);
 }
 
+TEST_F(Reader, OpensAFileAndAFolderWhoseNamesAreNoUtf8)
+{
+    // Qt passes arguments on as UTF-8, so the shell makes the names.
+    const auto startWith = [&](const QString& bytesInPrintf, const QString& title) {
+        const QString command = u"exec \"$0\" \"$(printf '%1')\""_s.arg(bytesInPrintf);
+        person.start(u"/bin/sh"_s, title, {u"-c"_s, command, test::builtProgram(kReader)});
+    };
+    const auto symbolAt = [&](const QString& bytesInPrintf, const char* text) {
+        ASSERT_TRUE(QRCodeClass(true).GetQRCodeFrame(text).save(folder.path(u"symbol.png"_s)));
+        const QString command = u"mv symbol.png \"$(printf '%1')\""_s.arg(bytesInPrintf);
+        ASSERT_EQ(QProcess::execute(u"/bin/sh"_s, {u"-c"_s, u"cd \"$0\" && "_s + command, folder.path()}), 0);
+    };
+    symbolAt(u"\\377\\376x.png"_s, "named in no text");
+    startWith(folder.path() + u"/\\377\\376x.png"_s, u"��x.png"_s);
+    person.awaitText(kResultText, u"named in no text"_s);
+
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"only"_s));
+    symbolAt(u"only/日本\\200語.png"_s, "the only one in its folder");
+    startWith(folder.path(u"only"_s), u"日本�語.png"_s);
+    person.awaitText(kResultText, u"the only one in its folder"_s);
+    // Qt's own removal of the folder cannot reach these names either.
+    QProcess::execute(u"/bin/sh"_s, {u"-c"_s, u"rm -f \"$0\"/*.png \"$0\"/only/*.png"_s, folder.path()});
+}
+
 TEST_F(Reader, CapturesTheSymbolThatTheMakerShowsAndPlaysItsSound)
 {
     const QString player = folder.write(u"paplay"_s, "#!/bin/sh\ncp \"$1\" \"$0.part\" && mv \"$0.part\" \"$0.wav\"\n");

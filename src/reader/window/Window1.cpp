@@ -4,6 +4,7 @@
 #include "export/MultiSaveWin.h"
 #include "platform/Bundle.h"
 #include "platform/Clipboard.h"
+#include "platform/Files.h"
 #include "reader/document/PastedPicture.h"
 #include "reader/document/PictureFiles.h"
 #include "reader/pages/ResultPanel.h"
@@ -195,7 +196,7 @@ void Window1::pasteFiles(const QMimeData& data)
 
 void Window1::decodeFilesAt(Run& run, const QString& path)
 {
-    run.withOthers = QFileInfo(path).isDir();
+    run.withOthers = platform::isFolder(path);
     bool told = false;
     for (const QString& file : filesAt(path)) {
         told = decodeFile(run, file) || told;
@@ -225,7 +226,7 @@ void Window1::refuseFile(Run& run, const QString& file, const QString& reason)
 {
     Window1* window = windowFor(run, nullptr);
     window->setSource({});
-    window->refuse(u"「%1」を開けませんでした。\n%2"_s.arg(QFileInfo(file).fileName(), reason));
+    window->refuse(u"「%1」を開けませんでした。\n%2"_s.arg(platform::shownPath(QFileInfo(file).fileName()), reason));
 }
 
 void Window1::decodePicture(Run& run, const QImage& picture)
@@ -299,7 +300,7 @@ void Window1::showDocument()
 void Window1::showSavedState()
 {
     const QString& file = m_document.saveFile();
-    setTitle(file.isEmpty() ? kTitle : QFileInfo(file).fileName());
+    setTitle(file.isEmpty() ? kTitle : platform::shownPath(QFileInfo(file).fileName()));
     setWindowFilePath(file);
     setWindowModified(file.isEmpty());
     Toolbar->offerSave(file.isEmpty() && showsSymbols());
