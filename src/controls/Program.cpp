@@ -3,6 +3,7 @@
 #include "controls/AutomaticWriteNotice.h"
 #include "controls/Dialogs.h"
 #include "controls/Look.h"
+#include "controls/Window.h"
 #include "platform/Bundle.h"
 #include "platform/Files.h"
 #include "platform/FontConfiguration.h"
@@ -52,7 +53,9 @@ std::future<void> listFonts(const std::shared_future<void>& configuration)
 }
 
 /// Takes the events that concern the whole program and no window: the start of a quit, which the notice of automatic
-/// writes has to hear of before the windows close, and the files that the desktop hands over once the program exists.
+/// writes has to hear of before the windows close, and the open-document event of the desktops that send one. The X11
+/// and Wayland desktops send none: there a file comes as an argument of the start, or of a second start that hands it
+/// over to the program that runs.
 class Application : public QApplication {
 public:
     using QApplication::QApplication;
@@ -114,6 +117,7 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
         return EXIT_SUCCESS;
 
     controls::applyLook();
+    controls::keepWindowsWithinTheirScreens();
     installQtTranslation();
     QApplication::setWindowIcon(platform::bundleIcon(programName));
 

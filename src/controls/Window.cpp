@@ -3,7 +3,9 @@
 #include "controls/Look.h"
 #include "platform/Literals.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -91,6 +93,20 @@ private:
     QPointer<QWindow> m_owner;
 };
 
+/// The frame that the window manager has put around a window, as its native window knows it now: the widget's own
+/// account of it may be older.
+QRect outerPlace(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameGeometry() : window->frameGeometry();
+}
+
+/// The room that a window of that frame has in the work area of its screen.
+QSize roomFor(const QWidget* window)
+{
+    return window->screen()->availableGeometry().size() - (outerPlace(window).size() - window->size());
+}
+
 /// Resizes a window towards a size, within bounds, once the window manager has put its frame around it.
 class FramedGrowth : public QObject {
 public:
@@ -106,9 +122,7 @@ public:
     /// As far as the frame that the window has now allows.
     static void grow(QWidget* window, QSize size, QSize least)
     {
-        const QSize frame = window->frameGeometry().size() - window->size();
-        const QSize most = window->screen()->availableGeometry().size() - frame;
-        window->resize(size.boundedTo(most).expandedTo(least));
+        window->resize(size.boundedTo(roomFor(window)).expandedTo(least));
         controls::keepOnScreen(window);
     }
 
@@ -129,6 +143,104 @@ private:
     QSize m_least;
 };
 
+/// Fits a window that is shown, frame and all, into its screen's work area once the window manager has framed it,
+/// which may be long after the window was first exposed. Each frame that it learns of is fitted to once, so that it
+/// never answers the window manager's own moves.
+class FrameFit : public QObject {
+public:
+    explicit FrameFit(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        setObjectName(QString::fromLatin1(kObjectName));
+        window->installEventFilter(this);
+        window->windowHandle()->installEventFilter(this);
+    }
+
+    static bool wanted(const QWidget* window)
+    {
+        const Qt::WindowType type = window->windowType();
+        return (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool)
+               && !window->windowFlags().testFlag(Qt::FramelessWindowHint) && window->windowHandle()
+               && !window->findChild<QObject*>(QString::fromLatin1(kObjectName), Qt::FindDirectChildrenOnly);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Hide) {
+            deleteLater();
+        } else if (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) {
+            const QMargins frame = m_window->windowHandle()->frameMargins();
+            if (frame != m_fitted && m_window->windowHandle()->isExposed()) {
+                m_fitted = frame;
+                fit();
+                if (!frame.isNull())
+                    deleteLater();
+            }
+        }
+        return false;
+    }
+
+private:
+    void fit() const
+    {
+        if (m_window->isMaximized() || m_window->isFullScreen())
+            return;
+        if (const QSize fitting = m_window->size().boundedTo(roomFor(m_window)).expandedTo(m_window->minimumSize());
+            fitting != m_window->size())
+            m_window->resize(fitting);
+        controls::keepOnScreen(m_window);
+    }
+
+    static constexpr const char* kObjectName = "frameFit";
+
+    QWidget* m_window;
+    QMargins m_fitted{-1, -1, -1, -1};
+};
+
+/// Keeps the sizes that every window tells the window manager within its screen's work area, and every window that
+/// it frames within that area too.
+class ScreenBounds : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::PlatformSurface && watched->isWindowType()
+            && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
+                   == QPlatformSurfaceEvent::SurfaceCreated) {
+            // Qt tells no base size as the scale times -1, beside an increment of the scale, from which some window
+            // managers work out a size of 65534 pixels. A base of nothing is what Qt means.
+            auto* window = static_cast<QWindow*>(watched);
+            if (!window->baseSize().isValid())
+                window->setBaseSize({0, 0});
+        }
+        if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+            bound(widget);
+        if (event->type() == QEvent::Show && FrameFit::wanted(widget))
+            new FrameFit(widget);
+        return false;
+    }
+
+private:
+    /// A window that the user may resize may grow no larger than the work area, unless its least size is larger.
+    static void bound(QWidget* widget)
+    {
+        if (widget->minimumSize() == widget->maximumSize())
+            return;
+        const QSize room = widget->screen()->availableGeometry().size();
+        const QSize most = room.expandedTo(widget->minimumSize());
+        if (widget->maximumSize() != most)
+            widget->setMaximumSize(most);
+    }
+};
+
 /// The rectangle of that size, as near to `wanted` as lies within `room`; its top left corner within, if it is larger.
 QRect within(const QRect& room, QRect wanted)
 {
@@ -142,8 +254,8 @@ QRect within(const QRect& room, QRect wanted)
 /// The frame that the window manager puts around a window, as far as a shown window tells.
 QMargins frameOf(const QWidget* window)
 {
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
+    const QRect outer = outerPlace(window);
+    const QRect inner = window->windowHandle() ? window->windowHandle()->geometry() : window->geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
 }
@@ -332,9 +444,13 @@ void controls::placeAround(QWidget* window, QPoint middle)
 
 void controls::keepOnScreen(QWidget* window)
 {
-    const QRect outer = window->frameGeometry();
+    const QRect outer = outerPlace(window);
     const QRect kept = within(window->screen()->availableGeometry(), outer);
-    if (kept != outer)
+    if (kept == outer)
+        return;
+    if (QWindow* handle = window->windowHandle())
+        handle->setFramePosition(kept.topLeft());
+    else
         window->move(kept.topLeft());
 }
 
@@ -345,4 +461,9 @@ void controls::growOnScreen(QWidget* window, QSize size)
     window->winId();
     if (!window->windowHandle()->isExposed())
         new FramedGrowth(window, size, least);
+}
+
+void controls::keepWindowsWithinTheirScreens()
+{
+    qApp->installEventFilter(new ScreenBounds(qApp));
 }

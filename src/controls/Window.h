@@ -82,6 +82,9 @@ private:
 
 namespace controls {
 
+/// Has every window of the program that is made from now on tell the window manager sizes that it reads alike.
+void keepWindowsWithinTheirScreens();
+
 /// Shows a window in front of the others, also when it was minimised.
 void bringToFront(QWidget* window);
 

@@ -1,8 +1,10 @@
 #include "drawing/DrawPrefModule.h"
 
+#include "drawing/model/DrawingFormat.h"
 #include "drawing/model/WorkFolder.h"
 #include "helpers/SetUp.h"
 #include "mail/NetPref.h"
+#include "platform/Files.h"
 #include "platform/Literals.h"
 
 namespace drawing::DrawPrefModule {
@@ -30,11 +32,12 @@ QString gDrawPrefFile()
 void InitDraw()
 {
     NetPrefModule::InitNet();
-    static bool started = false;
-    if (std::exchange(started, true))
+    if (std::exchange(DrawState::current().started, true))
         return;
     gDrawWorkFolder().mkpath(u"."_s);
-    gDrawPref.Read(gDrawPrefFile());
+    platform::removeUnfinishedWrites(gSimpleDrawFolder(), {u"*.prf"_s});
+    platform::removeUnfinishedWrites(gDrawWorkFolder(), {drawingFileType().withExtension(u"*"_s)});
+    gDrawPref().Read(gDrawPrefFile());
 }
 
 void FinishDraw()

@@ -29,8 +29,6 @@ namespace {
 using controls::Droppable;
 using enum ShapeKind;
 
-WindowList<DrawWindow> openWindows;
-
 } // namespace
 
 DrawWindow::DrawWindow(const Commands* programCommands, MailPicture mailPicture)
@@ -48,20 +46,22 @@ DrawWindow::DrawWindow(const Commands* programCommands, MailPicture mailPicture)
 
     connect(&m_document, &DrawingDocument::stateChanged, this, &DrawWindow::showState);
     connect(&m_document, &DrawingDocument::replaced, this, &DrawWindow::showWholeDrawing);
+    // The settings of the last drawing, brought into the sliders' range, are where a new one starts.
+    m_document.cancelCheck();
     showState();
-    openWindows.add(this);
+    DrawPrefModule::DrawState::current().windows.add(this);
     kc->setFocus();
 }
 
 const QList<DrawWindow*>& DrawWindow::gDWL()
 {
-    return openWindows.windows();
+    return DrawPrefModule::DrawState::current().windows.windows();
 }
 
 bool DrawWindow::closeAllForQuit()
 {
     // A copy, since a file that is handed over during a question opens one more window.
-    const auto windows = QList(openWindows.windows());
+    const auto windows = QList(gDWL());
     if (!std::ranges::all_of(windows, &DrawWindow::mayDiscard))
         return false;
     for (DrawWindow* window : windows) {
@@ -93,7 +93,7 @@ void DrawWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    DrawPrefModule::gDrawPref.Write(DrawPrefModule::gDrawPrefFile());
+    DrawPrefModule::gDrawPref().Write(DrawPrefModule::gDrawPrefFile());
 }
 
 void DrawWindow::addToolRow()
@@ -123,7 +123,7 @@ void DrawWindow::addPanels()
 
     m_inspector = content()->addPanel<ShapeInspector>("GroupBox1", m_document);
 
-    auto* settings = content()->addPanel<OutputPanel>("GroupBox2", m_document, DrawPrefModule::gDrawPref);
+    auto* settings = content()->addPanel<OutputPanel>("GroupBox2", m_document, DrawPrefModule::gDrawPref());
     connect(BackRect, &Backdrop::resized, settings, [=] { settings->setRoom(BackRect->room()); });
     connect(settings, &OutputPanel::saveWanted, this, &DrawWindow::MyDataWrite);
     connect(settings, &OutputPanel::sendWanted, this, [this] { m_output.ShowSendMailWindow(); });

@@ -30,10 +30,10 @@ Result<> SaveExportPicture(const Drawing& drawing, const QString& file)
 
 void rememberDraft(const MailDraft& draft)
 {
-    gDrawPref.mPrevToAddress = draft.to;
-    gDrawPref.mPrevSubject = draft.subject;
-    gDrawPref.mPrevBody = draft.body;
-    gDrawPref.Write(DrawPrefModule::gDrawPrefFile());
+    gDrawPref().mPrevToAddress = draft.to;
+    gDrawPref().mPrevSubject = draft.subject;
+    gDrawPref().mPrevBody = draft.body;
+    gDrawPref().Write(DrawPrefModule::gDrawPrefFile());
 }
 
 } // namespace
@@ -58,8 +58,9 @@ void PictureOutput::ShowSendMailWindow()
     if (!ExportDrawPicture(file))
         return;
 
-    m_mailPicture(m_window,
-                  {file, {gDrawPref.mPrevToAddress, gDrawPref.mPrevSubject, gDrawPref.mPrevBody}, &rememberDraft});
+    m_mailPicture(
+        m_window,
+        {file, {gDrawPref().mPrevToAddress, gDrawPref().mPrevSubject, gDrawPref().mPrevBody}, &rememberDraft});
 }
 
 bool PictureOutput::canCopy() const

@@ -18,5 +18,7 @@ inline constexpr QStringView kUnknownEncodeError = u"Unknown exception Error..."
 inline constexpr QStringView kNoSymbolError = u"Not found QRcode picture error";
 inline constexpr QStringView kNotDecodedError = u"Not decoded error...";
 inline constexpr QStringView kUnknownDecodeError = u"Unknown exception error...";
+/// The picture shows more than one whole symbol, and no one of them is read.
+inline constexpr QStringView kSeveralSymbolsError = u"Several QRcode pictures error";
 
 } // namespace engine

@@ -170,7 +170,30 @@ QByteArray QRCodeClass::Decode(const QImage& picture)
     if (picture.isNull())
         return {};
 
-    const SymbolFinder finder(picture);
+    // Most pictures hold one symbol whose corner is their first dark pixel, and nothing else that could be one.
+    const SymbolFinder first(picture);
+    QByteArray data = decodeFound(first);
+    const bool readFirst = errMsg.isEmpty();
+    if (readFirst && !first.leavesRoomForAnother())
+        return data;
+
+    const std::vector<SymbolFinder> symbols = first.everySymbol();
+    const bool listsFirst =
+        std::ranges::any_of(symbols, [&](const SymbolFinder& s) { return s.area() == first.area(); });
+    const size_t others = symbols.size() - size_t(readFirst && listsFirst);
+    if (readFirst + others > 1) {
+        clearDecodeResult();
+        decodePic = {};
+        return RetErrMsg(kSeveralSymbolsError);
+    }
+    if (others == 0)
+        return data;
+    clearDecodeResult();
+    return decodeFound(symbols.front());
+}
+
+QByteArray QRCodeClass::decodeFound(const SymbolFinder& finder)
+{
     decodePic = {};
     modules1Side = finder.side();
     if (modules1Side == 0)

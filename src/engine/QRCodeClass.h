@@ -7,6 +7,7 @@
 
 namespace engine {
 class ModuleMatrix;
+class SymbolFinder;
 struct SymbolFormat;
 } // namespace engine
 
@@ -68,6 +69,7 @@ private:
     QImage getQRCodePicture(QByteArrayView modules) const;
 
     void clearDecodeResult();
+    QByteArray decodeFound(const engine::SymbolFinder& finder);
     QByteArray decodeModules(const engine::ModuleMatrix& matrixContent);
     /// The data codewords as read under `format`, or nothing and an error text. `kNotDecodedError` says that the
     /// error correction or the format copies refuse that reading.

@@ -31,6 +31,14 @@ QImage GetQRTrimmingPicture(const QImage& picture)
     return engine::SymbolFinder(picture).symbol();
 }
 
+QList<QImage> GetQRSymbolPictures(const QImage& picture)
+{
+    QList<QImage> symbols;
+    for (const engine::SymbolFinder& symbol : engine::SymbolFinder(picture).everySymbol())
+        symbols.append(symbol.symbol());
+    return symbols;
+}
+
 QImage CreateClipQRCode(const QImage& picture, bool border, double scale, const QColor& colour)
 {
     const double factor = scale > 0 ? scale : 1;

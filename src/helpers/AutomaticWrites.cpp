@@ -26,6 +26,8 @@ void setAutomaticWriteReporter(AutomaticWriteReporter reporter)
 
 bool writeAutomatically(const QString& path, QByteArrayView bytes)
 {
+    // The user may have removed the folder while the program ran. Where it cannot be made, the write tells why.
+    QDir().mkpath(QFileInfo(path).path());
     const Result<> written = platform::writeFile(path, bytes);
     reportAutomaticWrite(path, written);
     return bool(written);

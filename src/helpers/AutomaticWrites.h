@@ -15,7 +15,8 @@ namespace NivUtil {
 using AutomaticWriteReporter = std::function<void(const QString& path, const QString& reason)>;
 void setAutomaticWriteReporter(AutomaticWriteReporter reporter);
 
-/// Replaces `path` by `bytes` in one step. False if it failed, which has then been reported.
+/// Replaces `path` by `bytes` in one step, making its folder first if it is missing. False if it failed, which has
+/// then been reported.
 bool writeAutomatically(const QString& path, QByteArrayView bytes);
 
 /// For a write that has been made otherwise: hands the first failure of the run to the reporter, and drops the rest.

@@ -1,5 +1,6 @@
 #include "helpers/SetUp.h"
 
+#include "helpers/AutomaticWrites.h"
 #include "platform/FileCodes.h"
 #include "platform/Files.h"
 #include "platform/Literals.h"
@@ -26,11 +27,16 @@ QString numberedFile(int number, const QString& extension)
     return gNivAppPreferFolder().filePath(programName() + digits + extension);
 }
 
+/// A copy made like any other settings file, so that it is whole or absent after a crash, and a failure is told.
 void carryOverOlderFile(int number, const QString& extension)
 {
     for (int older = number - 1; older >= 1; --older) {
         if (const QString candidate = numberedFile(older, extension); QFileInfo::exists(candidate)) {
-            QFile::copy(candidate, program.settingsFile);
+            const Result<QByteArray> bytes = platform::readFile(candidate);
+            if (bytes)
+                writeAutomatically(program.settingsFile, *bytes);
+            else
+                reportAutomaticWrite(program.settingsFile, bytes.failure());
             return;
         }
     }
@@ -49,6 +55,7 @@ void InitilizeNivUtil(const QString& creator, const QString& name, int number, b
     InitilizeNivUtil(creator);
     program.name = name;
     gNivAppPreferFolder().mkpath(u"."_s);
+    platform::removeUnfinishedWrites(gNivAppPreferFolder(), {u'*' + extension});
     program.settingsFile = numberedFile(number, extension);
     if (migrate && !QFileInfo::exists(program.settingsFile))
         carryOverOlderFile(number, extension);

@@ -118,13 +118,22 @@ void ComposeWindow::SendMailBB_Action()
     send();
 }
 
+void ComposeWindow::noteShownSettings()
+{
+    for (const AddressKind kind : kAddressKinds)
+        m_rows[qToUnderlying(kind)].shown = NetPrefModule::gNetPref().current(kind);
+}
+
 std::function<void(MailSettings&)> ComposeWindow::fieldsChange() const
 {
-    return [recipient = field(AddressKind::Recipient)->text(), sender = field(AddressKind::Sender)->text(),
-            server = field(AddressKind::Server)->text()](MailSettings& settings) {
-        settings.mCurrentToAddress = recipient;
-        settings.mCurrentAccount = sender;
-        settings.setCurrentServer(server);
+    std::vector<std::pair<AddressKind, QString>> changed;
+    for (const AddressKind kind : kAddressKinds) {
+        if (const QString text = field(kind)->text(); text != shown(kind))
+            changed.emplace_back(kind, text);
+    }
+    return [changed](MailSettings& settings) {
+        for (const auto& [kind, text] : changed)
+            settings.setCurrent(kind, text);
     };
 }
 

@@ -33,10 +33,18 @@ protected:
     virtual bool isComplete() const;
     void updateSendButton();
 
-    /// The change that makes the fields, as they are now, the current values of the settings. It holds no window, since
-    /// it may be applied again after this one has gone.
+    /// Notes the current values of the mail settings as those that the window shows, so that a send stores only what
+    /// the window has changed since. Call it whenever the fields are filled from the settings.
+    void noteShownSettings();
+    /// The value of the settings that the window showed in that row.
+    const QString& shown(AddressKind kind) const { return m_rows[qToUnderlying(kind)].shown; }
+
+    /// The change that makes the fields that differ from what the window showed the current values of the settings,
+    /// and leaves the others as they are in the file, which the other program may have changed since. It holds no
+    /// window, since it may be applied again after this one has gone.
     virtual std::function<void(MailSettings&)> fieldsChange() const;
-    /// The user has pressed Send, and the fields are now the current values of the mail settings, also in its file.
+    /// The user has pressed Send, and what the window changed is stored in the mail settings. The mail goes from the
+    /// sender and through the server in the fields, whatever the settings hold.
     virtual void send() = 0;
 
     QString mAttachment; ///< The path of a file that Cancel deletes; empty for none.
@@ -46,6 +54,7 @@ private:
         ExtEditFieldClass* field = nullptr;
         BevelButton* popup = nullptr;
         QStringList offered;
+        QString shown;
     };
 
     void addFields(const Form& form);

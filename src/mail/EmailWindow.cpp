@@ -2,7 +2,6 @@
 
 #include "controls/BevelButton.h"
 #include "controls/Look.h"
-#include "mail/NetPref.h"
 #include "platform/Literals.h"
 
 #include <QLabel>
@@ -46,14 +45,15 @@ EmailWindow::EmailWindow(Variant variant, const QWidget* owner)
     controls::placeOver(this, owner);
     if (owner)
         m_middle = owner->frameGeometry().center();
+    // A compose window gives way to the window that sends its mail, which then serves the window that it served.
+    QWindow* served = owner ? owner->window()->windowHandle() : nullptr;
+    controls::setOwner(this, served && served->transientParent() ? served->transientParent() : served);
 }
 
-void EmailWindow::MessageSend(const EmailMessage& message)
+void EmailWindow::MessageSend(const EmailMessage& message, const QString& server, const SmtpLogin& login)
 {
-    const MailSettings& settings = NetPrefModule::gNetPref();
-    const bool logsIn = m_variant == Variant::Modal && settings.mCurrentSmtpAuthentic;
-    const SmtpLogin login = logsIn ? settings.currentLogin() : SmtpLogin();
-    QrSmtp.send({settings.mCurrentSmtpAddress, login.userName, login.password}, message);
+    const SmtpLogin used = m_variant == Variant::Modal && login.authentic ? login : SmtpLogin();
+    QrSmtp.send({server, used.userName, used.password}, message);
     show();
     // A window that grows before the window manager has framed it would be placed without its frame.
     windowHandle()->installEventFilter(this);

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "controls/Window.h"
+#include "mail/MailSettings.h"
 #include "platform/SmtpClient.h"
 
 #include <optional>
 
 class QProgressBar;
 
-/// Sends one message through the current server of the mail settings, and shows how that goes. It closes by itself
-/// after a success, stays open with the reason after a failure, and deletes itself when it closes.
+/// Sends one message through a server, and shows how that goes. It closes by itself after a success, stays open with
+/// the reason after a failure, and deletes itself when it closes.
 class EmailWindow : public Dialog {
     Q_OBJECT
 
@@ -18,11 +19,12 @@ public:
         Modal,      ///< Is modal, logs in if the settings say so, and shows the server's greeting.
     };
 
-    /// Opens over `owner`, and stays over it as it grows.
+    /// Opens over `owner`, and stays over it as it grows. It is owned by `owner`, or by the window that `owner` serves,
+    /// if it has one: the compose window hides or closes as its mail goes.
     EmailWindow(Variant variant, const QWidget* owner);
 
-    /// Shows the window and returns at once.
-    void MessageSend(const EmailMessage& message);
+    /// Shows the window and returns at once. The Modal variant logs in with `login` if it is in use.
+    void MessageSend(const EmailMessage& message, const QString& server, const SmtpLogin& login);
 
     void done(int result) override;
 

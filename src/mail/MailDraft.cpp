@@ -1,17 +1,16 @@
 #include "mail/MailDraft.h"
 
-#include "mail/NetPref.h"
 #include "platform/Encoding.h"
 #include "platform/Literals.h"
 
 #include <QCoreApplication>
 
-EmailMessage mail::messageOf(const MailDraft& draft)
+EmailMessage mail::messageOf(const MailDraft& draft, const QString& sender)
 {
     // Japanese phones read ISO-2022-JP; a body that it cannot carry whole goes in UTF-8 rather than with gaps.
     const std::optional<QByteArray> iso2022Jp = platform::toIso2022JpWhole(draft.body);
     return {
-        .sender = NetPrefModule::gNetPref().mCurrentAccount,
+        .sender = sender,
         .recipient = draft.to,
         .subject = draft.subject,
         .body = iso2022Jp ? *iso2022Jp : draft.body.toUtf8(),

@@ -13,7 +13,7 @@ struct MailDraft {
 
 namespace mail {
 
-/// The draft as plain text in ISO-2022-JP, from the current account and with this program's name and version.
-EmailMessage messageOf(const MailDraft& draft);
+/// The draft as plain text in ISO-2022-JP, from `sender` and with this program's name and version.
+EmailMessage messageOf(const MailDraft& draft, const QString& sender);
 
 } // namespace mail

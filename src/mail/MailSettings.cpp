@@ -30,7 +30,27 @@ QStringList MailSettings::*listOf(AddressKind kind)
     return kLists[qToUnderlying(kind)];
 }
 
+QString MailSettings::*currentOf(AddressKind kind)
+{
+    constexpr std::array kCurrent{&MailSettings::mCurrentToAddress, &MailSettings::mCurrentAccount,
+                                  &MailSettings::mCurrentSmtpAddress};
+    return kCurrent[qToUnderlying(kind)];
+}
+
 } // namespace
+
+const QString& MailSettings::current(AddressKind kind) const
+{
+    return this->*currentOf(kind);
+}
+
+void MailSettings::setCurrent(AddressKind kind, const QString& address)
+{
+    if (kind == AddressKind::Server)
+        setCurrentServer(address);
+    else
+        this->*currentOf(kind) = address;
+}
 
 const QStringList& MailSettings::history(AddressKind kind) const
 {
@@ -91,6 +111,20 @@ void MailSettings::setCurrentServer(const QString& server)
 {
     setCurrentLogin(loginOf(server));
     mCurrentSmtpAddress = server;
+}
+
+void MailSettings::setLoginOf(const QString& server, const SmtpLogin& login)
+{
+    if (isSameAddress(server, mCurrentSmtpAddress)) {
+        setCurrentLogin(login);
+        return;
+    }
+    alignLists();
+    if (const qsizetype index = indexOf(mSmtpAddress, server); index >= 0) {
+        mSmtpAuthentic[index] = login.authentic;
+        mSmtpUserName[index] = login.userName;
+        mSmtpPassword[index] = login.password;
+    }
 }
 
 void MailSettings::alignLists()

@@ -48,6 +48,9 @@ struct MailSettings {
 
     qint32 mVersion = 0; ///< Of the file last read or written.
 
+    const QString& current(AddressKind kind) const;
+    /// A server takes its own login along, as with `setCurrentServer`.
+    void setCurrent(AddressKind kind, const QString& address);
     const QStringList& history(AddressKind kind) const;
     /// A server takes its login along.
     void removeFromHistory(AddressKind kind, qsizetype index);
@@ -60,6 +63,8 @@ struct MailSettings {
     SmtpLogin loginOf(const QString& server) const;
     /// Makes the server current together with its own login, so that it never gets another server's.
     void setCurrentServer(const QString& server);
+    /// Keeps `login` for that server, current or listed; an unknown server is left alone.
+    void setLoginOf(const QString& server, const SmtpLogin& login);
 
     /// Cuts or pads every list that runs beside an address list to that list's length.
     void alignLists();

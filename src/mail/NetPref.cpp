@@ -17,15 +17,16 @@ namespace {
 struct PasswordField {
     QString key;
     QString* text;
+    bool login; ///< For a server's login, which has a user name.
 };
 
 /// Every password field that has a server. Of fields with one key the later counts, so the current ones come last.
 QList<PasswordField> passwordFields(MailSettings& settings)
 {
     QList<PasswordField> fields;
-    const auto add = [&](const QString& prefix, const QString& server, QString& text) {
+    const auto add = [&](const QString& prefix, const QString& server, QString& text, bool login = false) {
         if (!server.isEmpty())
-            fields.append({prefix + server.toCaseFolded(), &text});
+            fields.append({prefix + server.toCaseFolded(), &text, login});
     };
     const auto smtp = [](const QString& user) {
         return u"smtp://%1@"_s.arg(QLatin1StringView(QUrl::toPercentEncoding(user)));
@@ -34,10 +35,12 @@ QList<PasswordField> passwordFields(MailSettings& settings)
 
     settings.alignLists();
     for (qsizetype i = 0; i < settings.mSmtpAddress.size(); ++i)
-        add(smtp(settings.mSmtpUserName[i]), settings.mSmtpAddress[i], settings.mSmtpPassword[i]);
+        add(smtp(settings.mSmtpUserName[i]), settings.mSmtpAddress[i], settings.mSmtpPassword[i],
+            !settings.mSmtpUserName[i].isEmpty());
     for (qsizetype i = 0; i < settings.mPopAddress.size(); ++i)
         add(pop, settings.mPopAddress[i], settings.mPopPassword[i]);
-    add(smtp(settings.mCurrentSmtpUsername), settings.mCurrentSmtpAddress, settings.mCurrentSmtpPassword);
+    add(smtp(settings.mCurrentSmtpUsername), settings.mCurrentSmtpAddress, settings.mCurrentSmtpPassword,
+        !settings.mCurrentSmtpUsername.isEmpty());
     add(pop, settings.mCurrentPopAddress, settings.mCurrentPopPassword);
     return fields;
 }
@@ -65,15 +68,31 @@ QString lockRefusal(const QString& path)
     return u"ロックファイルを作れません。"_s;
 }
 
+/// The lock that both programs take for each change of `file`.
+QString lockPathOf(const QString& file)
+{
+    return file + u".lock"_s;
+}
+
 QDir settingsFolder()
 {
     return NivUtil::gNivaroPreferFolder().filePath(u"Internet"_s);
 }
 
+/// Both programs write in the folder, each only while it holds the lock; while the other program holds it, the
+/// leftovers wait for the next start.
+void removeUnfinishedWrites()
+{
+    QLockFile lock(lockPathOf(NetPrefModule::gNetPrefFile()));
+    lock.setStaleLockTime(kStaleLockAge);
+    if (lock.tryLock(kLockPatience))
+        platform::removeUnfinishedWrites(settingsFolder(), {u"*.prf"_s});
+}
+
 } // namespace
 
-NetPrefClass::NetPrefClass()
-    : m_passwords(u"Nivaro Utilities"_s)
+NetPrefClass::NetPrefClass(std::unique_ptr<CredentialStore> keyring)
+    : m_passwords(keyring ? std::move(keyring) : std::make_unique<CredentialStore>(u"Nivaro Utilities"_s))
 {}
 
 void NetPrefClass::Read(const QString& file)
@@ -170,7 +189,9 @@ void NetPrefClass::WritePending(const QString& file, std::chrono::milliseconds p
 /// Success also while the other program holds the lock, since the changes then wait for it.
 Result<> NetPrefClass::writeUnderLock(const QString& file, std::chrono::milliseconds patience)
 {
-    QLockFile lock(file + u".lock"_s);
+    // The folder may have been removed while the program ran; where it cannot be made, the lock tells why.
+    QDir().mkpath(QFileInfo(file).path());
+    QLockFile lock(lockPathOf(file));
     lock.setStaleLockTime(kStaleLockAge);
     if (!lock.tryLock(patience)) {
         if (lock.error() == QLockFile::LockFailedError) {
@@ -204,13 +225,20 @@ void NetPrefClass::retryLater(const QString& file)
 void NetPrefClass::fetchPasswords(QObject* context, const std::function<void()>& arrived)
 {
     QStringList keys;
-    for (const PasswordField& field : passwordFields(*this))
-        keys << field.key;
+    for (const PasswordField& field : passwordFields(*this)) {
+        if (field.login)
+            keys << field.key;
+    }
     m_passwords.fetch(keys, [this, context = QPointer(context), arrived] {
         fillEmptyPasswords();
         if (context)
             arrived();
     });
+}
+
+void NetPrefClass::whenPasswordsLastForTheRun(std::function<void()> told)
+{
+    m_passwords.whenRefused(std::move(told));
 }
 
 void NetPrefClass::fillEmptyPasswords()
@@ -225,29 +253,24 @@ namespace NetPrefModule {
 
 void InitNet()
 {
-    static bool done = false;
-    if (std::exchange(done, true))
+    if (std::exchange(NetState::current().started, true))
         return;
 
     settingsFolder().mkpath(u"."_s);
+    removeUnfinishedWrites();
     const QString olderFile = settingsFolder().filePath(u"NetPrefFile0001.prf"_s);
     if (QFileInfo::exists(gNetPrefFile()) || !QFileInfo::exists(olderFile)) {
         gNetPref().Read();
     } else {
+        // Written as every change is, so that a file that the other program has carried over meanwhile is kept.
         gNetPref().Read(olderFile);
-        gNetPref().Write();
+        gNetPref().Update([](MailSettings&) {});
     }
 }
 
 void FinishNet()
 {
     gNetPref().WritePending(gNetPrefFile(), kLockPatienceAtQuit);
-}
-
-NetPrefClass& gNetPref()
-{
-    static NetPrefClass settings;
-    return settings;
 }
 
 QString gNetPrefFile()

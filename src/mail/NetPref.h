@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/RunState.h"
 #include "mail/MailSettings.h"
 #include "mail/PasswordCache.h"
 
@@ -13,7 +14,8 @@
 /// brought them in, so a run that never logs in never asks for it to be unlocked.
 class NetPrefClass : public MailSettings {
 public:
-    NetPrefClass();
+    /// The passwords go to `keyring`, by default the user's.
+    explicit NetPrefClass(std::unique_ptr<CredentialStore> keyring = {});
 
     /// A file that is missing or damaged changes nothing. Passwords found in it move to the keyring; once they are
     /// there, `gNetPrefFile` is rewritten without them. Any other file stays as it is.
@@ -45,9 +47,13 @@ public:
     /// is told, once a run.
     void WritePending(const QString& file, std::chrono::milliseconds patience);
 
-    /// Fills the empty password fields from the keyring, as far as there is one. Whenever a password has come in,
-    /// `arrived` is called, unless `context` is gone.
+    /// Fills the empty password fields of the logins (those with a user name) from the keyring, as far as there is one.
+    /// Whenever a password has come in, `arrived` is called, unless `context` is gone.
     void fetchPasswords(QObject* context, const std::function<void()>& arrived);
+
+    /// Calls `told` once the keyring has refused a password of this run, which then lasts until the program ends; at
+    /// once if it has. A later call replaces an earlier `told` that has not yet been called.
+    void whenPasswordsLastForTheRun(std::function<void()> told);
 
 private:
     void fillEmptyPasswords();
@@ -68,8 +74,17 @@ void InitNet();
 /// At quit: writes the changes that still wait for the other program.
 void FinishNet();
 
+/// The mail settings of a run; the program's application object owns them.
+struct NetState : RunState<NetState> {
+    NetPrefClass settings;
+    bool started = false; ///< `InitNet` has run.
+};
+
 /// Empty settings before `InitNet`.
-NetPrefClass& gNetPref();
+inline NetPrefClass& gNetPref()
+{
+    return NetState::current().settings;
+}
 
 QString gNetPrefFile();
 

@@ -96,6 +96,36 @@ QByteArray headerLine(const QByteArray& name, const QByteArray& value)
     return name + ": " + value + kLineEnd;
 }
 
+/// A display name as readers show it: quoted strings lose their quotes, and in them a backslash takes the next
+/// character as it is (RFC 5322, 3.2.4). An encoded word has to hold this, since readers show all that it holds.
+QString unquoted(const QString& phrase)
+{
+    QString shown;
+    bool quoted = false;
+    bool escaped = false;
+    for (const QChar character : phrase) {
+        if (escaped) {
+            escaped = false;
+            shown += character;
+        } else if (quoted && character == u'\\') {
+            escaped = true;
+        } else if (character == u'"') {
+            quoted = !quoted;
+        } else {
+            shown += character;
+        }
+    }
+    return shown;
+}
+
+/// A plain name goes as it was written, quotes and all. The address of an encoded one goes on a line of its own, which
+/// keeps the name's last line within 76 columns.
+QByteArray nameBefore(const QString& name, const QByteArray& address)
+{
+    const QByteArray angleAddress = '<' + address + '>';
+    return isPlain(name) ? name.toLatin1() + ' ' + angleAddress : encodedWords(unquoted(name)) + kFold + angleAddress;
+}
+
 struct Mailbox {
     QByteArray address;
     QByteArray header;
@@ -110,7 +140,7 @@ std::optional<Mailbox> parseMailbox(const QString& text)
         return std::nullopt;
     const QString name = match.captured(1).trimmed();
     const QByteArray address = match.captured(2).toUtf8();
-    return Mailbox{address, name.isEmpty() ? address : headerText(name) + " <" + address + '>'};
+    return Mailbox{address, name.isEmpty() ? address : nameBefore(name, address)};
 }
 
 /// The addresses of a list such as "a@example.com, Name <b@example.com>"; a comma in quotes or brackets divides

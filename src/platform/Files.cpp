@@ -3,6 +3,7 @@
 #include "platform/Literals.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -73,16 +74,21 @@ QString wordsFor(int error)
 }
 
 /// The system's answer to a request for writing at `path`, whether the file exists or not: 0 if it would be granted.
-int accessRefusal(const QString& path)
+/// `blocking` becomes the file that stands where a folder of the path should be, if one does.
+int accessRefusal(const QString& path, QString& blocking)
 {
     const QFileInfo file(path);
     if (file.exists() && ::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) != 0)
         return errno;
     // A file is replaced, or made, in the nearest folder that exists; any missing ones would be made there.
-    QString folder = file.absolutePath();
-    while (!QFileInfo(folder).isDir() && !QDir(folder).isRoot())
-        folder = QFileInfo(folder).absolutePath();
-    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists() && !folder.isSymLink() && !QDir(folder.filePath()).isRoot())
+        folder.setFile(folder.absolutePath());
+    if (!folder.isDir()) {
+        blocking = folder.absoluteFilePath();
+        return ENOTDIR;
+    }
+    if (::access(QFile::encodeName(folder.filePath()).constData(), W_OK | X_OK) != 0)
         return errno;
     return 0;
 }
@@ -107,16 +113,20 @@ bool writeAll(QIODevice& device, QByteArrayView bytes)
     return true;
 }
 
-/// A replaced file outlasts a power cut only once the folder that names it is on the disk, too.
+/// A replaced file outlasts a power cut only once the folder that names it is on the disk, too. QSaveFile replaces the
+/// target of a link, so that is the folder to sync.
 Result<> syncFolderOf(const QString& path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QFileInfo written(path);
+    const QString target = written.canonicalFilePath();
+    const QByteArray folder =
+        QFile::encodeName(target.isEmpty() ? written.absolutePath() : QFileInfo(target).absolutePath());
     const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
     const int error = errno;
     if (descriptor >= 0)
         ::close(descriptor);
-    return synced ? Result<>() : Failure{qt_error_string(error)};
+    return synced ? Result<>() : Failure{wordsFor(error)};
 }
 
 constexpr char16_t kFirstEscape = 0xDC80;
@@ -262,9 +272,25 @@ Result<> writeFile(const QString& path, QByteArrayView bytes)
     return syncFolderOf(path);
 }
 
+void removeUnfinishedWrites(const QDir& folder, const QStringList& nameFilters)
+{
+    // QSaveFile writes to the name of its file followed by a dot and six letters or digits.
+    static const QRegularExpression kTemporarySuffix(u"\\.[A-Za-z0-9]{6}$"_s);
+    QStringList temporaryFilters;
+    for (const QString& filter : nameFilters)
+        temporaryFilters << filter + u".??????"_s;
+    for (const QFileInfo& file : folder.entryInfoList(temporaryFilters, QDir::Files | QDir::Hidden)) {
+        if (kTemporarySuffix.match(file.fileName()).hasMatch() && !file.isSymLink())
+            QFile::remove(file.filePath());
+    }
+}
+
 QString refusedWriteReason(const QString& path)
 {
-    const int refusal = accessRefusal(path);
+    QString blocking;
+    const int refusal = accessRefusal(path, blocking);
+    if (!blocking.isEmpty())
+        return u"「%1」がフォルダではなくファイルです。"_s.arg(QFileInfo(blocking).fileName());
     return refusal == 0 ? QString() : wordsFor(refusal);
 }
 

@@ -37,6 +37,11 @@ Result<QByteArray> readFile(const QString& path, qint64 largest);
 /// Creates or replaces a file in one step: after a failure or a crash the earlier file is still whole.
 Result<> writeFile(const QString& path, QByteArrayView bytes);
 
+/// Removes what `writeFile` leaves behind when the program is killed during a write: the temporary files beside the
+/// files that match `nameFilters` in `folder`. The program's own settings folders only, at a time when nothing else
+/// writes there.
+void removeUnfinishedWrites(const QDir& folder, const QStringList& nameFilters);
+
 /// Why the system refuses to replace `path`, or to make it and the folders above it that are missing (a read-only disk,
 /// no permission), in the words of the program's messages; empty if nothing forbids it.
 QString refusedWriteReason(const QString& path);

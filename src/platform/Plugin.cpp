@@ -4,7 +4,6 @@
 #include "platform/PluginObjects.h"
 #include "platform/SharedLibraryFile.h"
 
-#include <QLibrary>
 #include <QScopedValueRollback>
 
 #include <span>
@@ -65,14 +64,10 @@ NivFunction resolve(const char* name)
 
 Result<Plugin> Plugin::load(const QString& path)
 {
-    // Once loaded, a library stays, and its initialisers have run: only one that is fit to be ours gets that far.
-    if (const Result<> usable = platform::checkSharedLibrary(path, kEntryPoint); !usable)
-        return usable.failure();
-    QLibrary library(path);
-    library.setLoadHints(QLibrary::PreventUnloadHint);
-    auto* const entryPoint = reinterpret_cast<NivEntryPoint*>(library.resolve(kEntryPoint));
-    if (!entryPoint)
-        return Failure{library.errorString()};
+    const Result<void*> loaded = platform::loadSharedLibrary(path, kEntryPoint);
+    if (!loaded)
+        return loaded.failure();
+    auto* const entryPoint = reinterpret_cast<NivEntryPoint*>(*loaded);
 
     Registration registered;
     const QScopedValueRollback running(registration, &registered);

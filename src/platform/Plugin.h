@@ -8,8 +8,8 @@
 /// A loaded plug-in, with the methods that it registered. The library stays loaded until the program ends.
 class Plugin {
 public:
-    /// Loads a library and calls its entry point. A file that `platform::checkSharedLibrary` refuses is never loaded,
-    /// and its reason is the failure's. Only for the main thread.
+    /// Loads a library through `platform::loadSharedLibrary` and calls its entry point; a file that it refuses is never
+    /// loaded, and its reason is the failure's. Only for the main thread.
     static Result<Plugin> load(const QString& path);
 
     /// The global method with exactly that declaration, or null. `Signature` is the type that follows from it.

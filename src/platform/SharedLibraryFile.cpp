@@ -4,7 +4,9 @@
 #include "platform/Literals.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +14,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -60,13 +64,12 @@ public:
         return record;
     }
 
-    /// The NUL-terminated text at that offset of a table, or none where the table ends before its NUL.
-    std::optional<QByteArrayView> text(const Elf64_Shdr& table, quint64 offset) const
+    /// The NUL-terminated text at that offset, or none where it does not end within `length` bytes or the file.
+    std::optional<QByteArrayView> text(quint64 offset, quint64 length) const
     {
-        if (offset >= table.sh_size || !holds(table.sh_offset, table.sh_size))
-            return std::nullopt;
+        const quint64 available = holds(offset, 0) ? std::min<quint64>(length, m_bytes.size() - offset) : 0;
         const QByteArrayView rest =
-            m_bytes.sliced(qsizetype(table.sh_offset + offset), qsizetype(table.sh_size - offset));
+            m_bytes.sliced(qsizetype(std::min<quint64>(offset, m_bytes.size())), qsizetype(available));
         const qsizetype end = rest.indexOf('\0');
         return end < 0 ? std::nullopt : std::optional(rest.first(end));
     }
@@ -75,8 +78,9 @@ private:
     QByteArrayView m_bytes;
 };
 
-/// Whether every segment and section header that the loader reads, and every part of the file that it maps, lies
-/// within the file. The loader maps what is not there all the same, and the program dies of the first access to it.
+/// Whether the segment headers, every part of the file that the loader maps, and the section headers that the file
+/// claims to have lie within the file. The loader maps what is not there all the same, and the program dies of the
+/// first access to it; section headers cut short tell a file cut short.
 bool isWhole(const Image& image, const Elf64_Ehdr& header)
 {
     if (header.e_phentsize != sizeof(Elf64_Phdr)
@@ -92,53 +96,166 @@ bool isWhole(const Image& image, const Elf64_Ehdr& header)
     return true;
 }
 
-/// Whether it is a program that can also be loaded at any address. The loader refuses to load such a program into
-/// another, and tells it by a flag of its dynamic section.
-bool isProgram(const Image& image, const Elf64_Ehdr& header)
-{
-    if (header.e_type == ET_EXEC)
-        return true;
-    for (int i = 0; i < header.e_phnum; ++i) {
-        const auto segment = image.at<Elf64_Phdr>(header.e_phoff + i * sizeof(Elf64_Phdr));
-        if (segment->p_type != PT_DYNAMIC)
-            continue;
-        for (quint64 at = 0; at + sizeof(Elf64_Dyn) <= segment->p_filesz; at += sizeof(Elf64_Dyn)) {
-            const auto entry = image.at<Elf64_Dyn>(segment->p_offset + at);
+/// The loader's view of a library: its segments' addresses, and the dynamic segment's tables found through them.
+/// The loader reads no section header, so neither does this.
+class DynamicTables {
+public:
+    DynamicTables(const Image& image, const Elf64_Ehdr& header)
+        : m_image(image)
+    {
+        for (int i = 0; i < header.e_phnum; ++i) {
+            const auto segment = image.at<Elf64_Phdr>(header.e_phoff + i * sizeof(Elf64_Phdr));
+            if (segment->p_type == PT_LOAD)
+                m_loaded.push_back(*segment);
+            else if (segment->p_type == PT_DYNAMIC)
+                m_dynamic = segment;
+        }
+        if (!m_dynamic)
+            return;
+        for (quint64 at = 0; at + sizeof(Elf64_Dyn) <= m_dynamic->p_filesz; at += sizeof(Elf64_Dyn)) {
+            const auto entry = image.at<Elf64_Dyn>(m_dynamic->p_offset + at);
             if (!entry || entry->d_tag == DT_NULL)
                 break;
-            if (entry->d_tag == DT_FLAGS_1 && (entry->d_un.d_val & DF_1_PIE) != 0)
-                return true;
+            m_entries.push_back(*entry);
         }
     }
-    return false;
+
+    /// The value of the dynamic segment's first entry with that tag, or none.
+    std::optional<quint64> value(Elf64_Sxword tag) const
+    {
+        for (const Elf64_Dyn& entry : m_entries) {
+            if (entry.d_tag == tag)
+                return entry.d_un.d_val;
+        }
+        return std::nullopt;
+    }
+
+    /// Whether the loader would see the function `name` defined, looked up through the library's hash table.
+    bool defines(QByteArrayView name) const
+    {
+        if (value(DT_SYMENT).value_or(sizeof(Elf64_Sym)) != sizeof(Elf64_Sym))
+            return false;
+        if (const auto table = value(DT_GNU_HASH))
+            return definesByGnuHash(*table, name);
+        if (const auto table = value(DT_HASH))
+            return definesByHash(*table, name);
+        return false;
+    }
+
+private:
+    /// The file offset of `length` bytes at a virtual address, where a loaded segment holds them from the file.
+    std::optional<quint64> offsetOf(quint64 address, quint64 length) const
+    {
+        for (const Elf64_Phdr& segment : m_loaded) {
+            if (address >= segment.p_vaddr && address - segment.p_vaddr <= segment.p_filesz
+                && length <= segment.p_filesz - (address - segment.p_vaddr))
+                return segment.p_offset + (address - segment.p_vaddr);
+        }
+        return std::nullopt;
+    }
+
+    template <typename Record>
+    std::optional<Record> recordAt(quint64 address) const
+    {
+        const auto offset = offsetOf(address, sizeof(Record));
+        return offset ? m_image.at<Record>(*offset) : std::nullopt;
+    }
+
+    /// Whether symbol `index` is a defined, visible function of that name.
+    bool isFunction(quint64 index, QByteArrayView name) const
+    {
+        const auto symbols = value(DT_SYMTAB);
+        const auto names = value(DT_STRTAB);
+        const quint64 namesSize = value(DT_STRSZ).value_or(0);
+        const auto symbol = symbols ? recordAt<Elf64_Sym>(*symbols + index * sizeof(Elf64_Sym)) : std::nullopt;
+        if (!symbol || !names || symbol->st_shndx == SHN_UNDEF || symbol->st_name >= namesSize)
+            return false;
+        const int type = ELF64_ST_TYPE(symbol->st_info);
+        const int binding = ELF64_ST_BIND(symbol->st_info);
+        if ((type != STT_FUNC && type != STT_GNU_IFUNC) || (binding != STB_GLOBAL && binding != STB_WEAK))
+            return false;
+        const auto offset = offsetOf(*names + symbol->st_name, namesSize - symbol->st_name);
+        return offset && m_image.text(*offset, namesSize - symbol->st_name) == name;
+    }
+
+    bool definesByGnuHash(quint64 table, QByteArrayView name) const
+    {
+        struct Header {
+            quint32 buckets, firstSymbol, bloomWords, bloomShift;
+        };
+        const auto header = recordAt<Header>(table);
+        if (!header || header->buckets == 0)
+            return false;
+        quint32 hash = 5381;
+        for (const char c : name)
+            hash = hash * 33 + quint8(c);
+        const quint64 buckets = table + sizeof(Header) + quint64(header->bloomWords) * sizeof(quint64);
+        const auto first = recordAt<quint32>(buckets + quint64(hash % header->buckets) * sizeof(quint32));
+        if (!first || *first < header->firstSymbol)
+            return false;
+        const quint64 chains = buckets + quint64(header->buckets) * sizeof(quint32);
+        // The chain ends at the first entry with its lowest bit set, and at the end of the file at the latest.
+        for (quint64 index = *first;; ++index) {
+            const auto entry = recordAt<quint32>(chains + (index - header->firstSymbol) * sizeof(quint32));
+            if (!entry)
+                return false;
+            if ((*entry | 1) == (hash | 1) && isFunction(index, name))
+                return true;
+            if ((*entry & 1) != 0)
+                return false;
+        }
+    }
+
+    bool definesByHash(quint64 table, QByteArrayView name) const
+    {
+        const auto buckets = recordAt<quint32>(table);
+        const auto symbols = recordAt<quint32>(table + sizeof(quint32));
+        if (!buckets || !symbols || *buckets == 0)
+            return false;
+        quint32 hash = 0;
+        for (const char c : name) {
+            hash = (hash << 4) + quint8(c);
+            hash = (hash ^ ((hash >> 24) & 0xf0)) & 0x0fffffff;
+        }
+        const quint64 chains = table + 2 * sizeof(quint32) + quint64(*buckets) * sizeof(quint32);
+        auto index = recordAt<quint32>(table + 2 * sizeof(quint32) + quint64(hash % *buckets) * sizeof(quint32));
+        // A chain that runs in a circle ends after it has passed every symbol.
+        for (quint32 steps = 0; index && *index != STN_UNDEF && steps < *symbols; ++steps) {
+            if (isFunction(*index, name))
+                return true;
+            index = *index < *symbols ? recordAt<quint32>(chains + quint64(*index) * sizeof(quint32)) : std::nullopt;
+        }
+        return false;
+    }
+
+    const Image& m_image;
+    std::vector<Elf64_Phdr> m_loaded;
+    std::optional<Elf64_Phdr> m_dynamic;
+    std::vector<Elf64_Dyn> m_entries;
+};
+
+/// Whether it is a program that can also be loaded at any address. The loader refuses to load such a program into
+/// another, and tells it by a flag of its dynamic segment.
+bool isProgram(const Elf64_Ehdr& header, const DynamicTables& tables)
+{
+    return header.e_type == ET_EXEC || (tables.value(DT_FLAGS_1).value_or(0) & DF_1_PIE) != 0;
 }
 
-/// Whether the table of dynamic symbols, which is what the loader looks a name up in, defines that function.
-bool exports(const Image& image, const Elf64_Ehdr& header, QByteArrayView function)
-{
-    for (int i = 0; i < header.e_shnum; ++i) {
-        const auto table = image.at<Elf64_Shdr>(header.e_shoff + i * sizeof(Elf64_Shdr));
-        if (table->sh_type != SHT_DYNSYM || table->sh_entsize != sizeof(Elf64_Sym)
-            || !image.holds(table->sh_offset, table->sh_size))
-            continue;
-        const auto names = table->sh_link < header.e_shnum
-                               ? image.at<Elf64_Shdr>(header.e_shoff + table->sh_link * sizeof(Elf64_Shdr))
-                               : std::nullopt;
-        if (!names)
-            continue;
-        for (quint64 at = 0; at + sizeof(Elf64_Sym) <= table->sh_size; at += sizeof(Elf64_Sym)) {
-            const auto symbol = image.at<Elf64_Sym>(table->sh_offset + at);
-            const int binding = ELF64_ST_BIND(symbol->st_info);
-            if (symbol->st_shndx != SHN_UNDEF && ELF64_ST_TYPE(symbol->st_info) == STT_FUNC
-                && (binding == STB_GLOBAL || binding == STB_WEAK) && image.text(*names, symbol->st_name) == function)
-                return true;
+/// A file read whole, and still open.
+struct OpenFile {
+    struct Closer {
+        void operator()(const int* descriptor) const
+        {
+            ::close(*descriptor);
+            delete descriptor;
         }
-    }
-    return false;
-}
+    };
+    std::unique_ptr<int, Closer> descriptor;
+    QByteArray bytes;
+};
 
 /// The file's bytes, or why they cannot be read. Opened without waiting, since a pipe in its place would never end.
-Result<QByteArray> contentOf(const QString& path)
+Result<OpenFile> contentOf(const QString& path)
 {
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
@@ -151,22 +268,19 @@ Result<QByteArray> contentOf(const QString& path)
             return Failure{fileFailureReason(qt_error_string(errno))};
         }
     }
-    QFile file;
+    OpenFile opened{std::unique_ptr<int, OpenFile::Closer>(new int(descriptor)), {}};
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         return Failure{u"通常のファイルではありません。"_s};
-    }
-    if (status.st_size > kLargestLibrary) {
-        ::close(descriptor);
+    if (status.st_size > kLargestLibrary)
         return Failure{u"ファイルが大きすぎます。"_s};
-    }
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return Failure{fileFailureReason(file.errorString())};
-    QByteArray bytes = file.readAll();
+    opened.bytes = file.readAll();
     if (file.error() != QFile::NoError)
         return Failure{fileFailureReason(file.errorString())};
-    return bytes;
+    return opened;
 }
 
 Result<> checkContent(QByteArrayView bytes, QByteArrayView entryPoint)
@@ -181,23 +295,49 @@ Result<> checkContent(QByteArrayView bytes, QByteArrayView entryPoint)
         return Failure{u"このコンピュータ用のプラグインではありません。"_s};
     if (!isWhole(image, *header))
         return damaged();
-    if (isProgram(image, *header))
+    const DynamicTables tables(image, *header);
+    if (isProgram(*header, tables))
         return Failure{u"プラグインではなく、プログラムです。"_s};
     if (header->e_type != ET_DYN)
         return Failure{u"共有ライブラリではありません。"_s};
-    if (!exports(image, *header, entryPoint))
+    if (!tables.defines(entryPoint))
         return Failure{u"このプログラム用のプラグインではありません。"_s};
     return {};
 }
 
+/// The loader's words in ours. A library that it cannot find is what it names first.
+QString loaderFailure(QByteArrayView said, QByteArrayView loaderPath, const QString& path)
+{
+    constexpr QByteArrayView kNotFound = ": cannot open shared object file";
+    if (const qsizetype at = said.indexOf(kNotFound); at > 0)
+        return u"このプラグインが使うライブラリ「%1」が見つかりません。"_s.arg(
+            QFile::decodeName(said.first(at).toByteArray()));
+    return u"このコンピュータのローダーが読み込みませんでした（%1）。"_s.arg(
+        QString::fromLocal8Bit(said.toByteArray())
+            .replace(QString::fromLatin1(loaderPath), QFileInfo(path).fileName()));
+}
+
 } // namespace
 
-Result<> checkSharedLibrary(const QString& path, QByteArrayView entryPoint)
+Result<void*> loadSharedLibrary(const QString& path, const char* entryPoint)
 {
-    const Result<QByteArray> bytes = contentOf(path);
-    if (!bytes)
-        return bytes.failure();
-    return checkContent(*bytes, entryPoint);
+    Result<OpenFile> opened = contentOf(path);
+    if (!opened)
+        return opened.failure();
+    if (const Result<> usable = checkContent(opened->bytes, entryPoint); !usable)
+        return usable.failure();
+    // Through the descriptor the loader opens the very file that was checked, and looks in no other folder for one.
+    // It knows a library by that name from then on, so the descriptor stays open with it: a later one of the same
+    // number would be taken for this library.
+    const QByteArray loaderPath = "/proc/self/fd/" + QByteArray::number(*opened->descriptor);
+    void* const library = ::dlopen(loaderPath.constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!library)
+        return Failure{loaderFailure(::dlerror(), loaderPath, path)};
+    delete opened->descriptor.release();
+    void* const function = ::dlsym(library, entryPoint);
+    if (!function)
+        return Failure{u"このプログラム用のプラグインではありません。"_s};
+    return function;
 }
 
 } // namespace platform

@@ -2,14 +2,14 @@
 
 #include "platform/Result.h"
 
-#include <QByteArrayView>
-
 namespace platform {
 
-/// Why the file at `path` is no shared library that the loader of this computer would take and that exports the
-/// function `entryPoint`, in words fit for a message; nothing if it is one. Learns all of it from the file's bytes,
-/// without loading it: it cannot be read, is no regular file, is damaged, is built for another machine, is a program,
-/// or lacks the function.
-Result<> checkSharedLibrary(const QString& path, QByteArrayView entryPoint);
+/// Loads the shared library at `path` for good and gives the address of its function `entryPoint`, or why it cannot,
+/// in words fit for a message. The file is first checked from its bytes alone, as the loader would read it, and only
+/// a library that this computer's loader would take and that exports the function is loaded: it cannot be read, is
+/// no regular file, is damaged, is built for another machine, is a program, or lacks the function. What is loaded is
+/// the file that was checked, whatever comes to lie at its path in the meantime; a library that it needs and that
+/// cannot be found is named. Only for the main thread.
+Result<void*> loadSharedLibrary(const QString& path, const char* entryPoint);
 
 } // namespace platform

@@ -11,7 +11,8 @@ class SmtpTransfer;
 
 struct SmtpServer {
     QString host;
-    /// With a user name the client logs in: over STARTTLS, to a verified server only, if the server offers that.
+    /// With a user name the client logs in, over STARTTLS to a verified server only; a server that does not offer
+    /// STARTTLS gets neither the login nor the mail.
     QString userName;
     QString password;
 };
@@ -48,7 +49,8 @@ signals:
     void connectionEstablished(const QString& greeting);
     void sendProgress(qint64 bytesSent, qint64 bytesLeft);
     void mailSent();
-    /// The server's reply without its code, or our own words where there is none.
+    /// Our own words, naming the server and the cause, with the server's reply after them where there is one; or that
+    /// reply alone, without its code, where ours would add nothing.
     void failed(const QString& reason);
 
 private:

@@ -19,12 +19,19 @@ constexpr int kReadyCode = 220;
 constexpr int kClosingCode = 221; // The reply to QUIT, which also follows an error.
 constexpr int kOkCode = 250;
 constexpr int kFirstErrorCode = 400;
+constexpr int kNeedsLoginCode = 530; // Also the reply of a server that wants STARTTLS first (RFC 3207, 4).
 constexpr qsizetype kMostReplyLines = 20;
 
 /// `server` is the host's name as the user gave it.
 QString cannotEncrypt(const QString& server)
 {
     return u"SMTPサーバー「%1」との通信を暗号化できません"_s.arg(server);
+}
+
+/// The server's reply as it gave it, after our words.
+QString serverSaid(int code, const QString& reply)
+{
+    return u"（サーバーの応答: %1 %2）"_s.arg(code).arg(reply);
 }
 
 /// Why the connection could not be made, from the system's error; empty where its words would say nothing more.
@@ -45,8 +52,9 @@ QString connectionCause(long error)
 
 struct Failed {
     CURLcode code;
-    long systemError; ///< errno of the last socket call, or 0.
-    bool upgrading;   ///< The session has asked for STARTTLS and is not known to be encrypted yet.
+    long systemError;     ///< errno of the last socket call, or 0.
+    bool upgrading;       ///< The session has asked for STARTTLS and is not known to be encrypted yet.
+    bool startTlsOffered; ///< The server has offered STARTTLS, as far as a login made us look.
 };
 
 QString reasonFor(const Failed& failed, const CurlLibrary& curl, const QString& server)
@@ -67,8 +75,12 @@ QString reasonFor(const Failed& failed, const CurlLibrary& curl, const QString& 
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
         return u"SMTPサーバー「%1」の証明書を確認できません"_s.arg(server);
-    case CURLE_SSL_CONNECT_ERROR:
     case CURLE_USE_SSL_FAILED:
+        if (!failed.startTlsOffered)
+            return u"SMTPサーバー「%1」は暗号化（STARTTLS）に対応していないため、パスワードを送らずに送信をやめました"_s
+                .arg(server);
+        return cannotEncrypt(server);
+    case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CIPHER:
     case CURLE_SSL_CERTPROBLEM:
         return cannotEncrypt(server);
@@ -146,7 +158,9 @@ void SmtpTransfer::run()
         post(&SmtpTransfer::accepted);
     else
         post(&SmtpTransfer::failed,
-             m_refusal.isEmpty() ? reasonFor({code, systemError, upgrading()}, *curl, server()) : m_refusal);
+             m_refusal.isEmpty()
+                 ? reasonFor({code, systemError, upgrading(), m_startTls != StartTls::NotOffered}, *curl, server())
+                 : m_refusal);
 }
 
 QString SmtpTransfer::server() const
@@ -174,7 +188,8 @@ void SmtpTransfer::describeSession(const CurlLibrary& curl, void* handle) const
         return;
     set(CURLOPT_USERNAME, m_request.userName.constData());
     set(CURLOPT_PASSWORD, m_request.password.constData());
-    set(CURLOPT_USE_SSL, long{CURLUSESSL_TRY});
+    // Without STARTTLS nothing of the login leaves, and neither does the mail.
+    set(CURLOPT_USE_SSL, long{CURLUSESSL_ALL});
     if (!m_request.options.authorityFile.isEmpty())
         set(CURLOPT_CAINFO, QFile::encodeName(m_request.options.authorityFile).constData());
 }
@@ -200,6 +215,48 @@ void SmtpTransfer::installCallbacks(const CurlLibrary& curl, void* handle)
         CURLOPT_XFERINFOFUNCTION, CURLOPT_XFERINFODATA,
         [](void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return transferOf(self)->m_aborted ? 1 : 0; });
     curl.easySetOption(handle, CURLOPT_NOPROGRESS, 0L);
+    install(CURLOPT_DEBUGFUNCTION, CURLOPT_DEBUGDATA,
+            [](CURL*, curl_infotype type, char* data, size_t size, void* self) {
+                if (type == CURLINFO_HEADER_OUT)
+                    transferOf(self)->noteCommand({data, qsizetype(size)});
+                return 0;
+            });
+    // The commands reach the function above, and nothing reaches the standard error.
+    curl.easySetOption(handle, CURLOPT_VERBOSE, 1L);
+}
+
+/// Keeps only the command's name, and the address of a recipient: the rest of a line may hold the password.
+void SmtpTransfer::noteCommand(QByteArrayView line)
+{
+    const QByteArray command = line.first(std::min<qsizetype>(line.size(), 4)).toByteArray().toUpper();
+    m_lastCommand = command;
+    m_lastRecipient.clear();
+    if (command == "RCPT") {
+        const qsizetype start = line.indexOf('<');
+        const qsizetype end = line.lastIndexOf('>');
+        if (start >= 0 && end > start)
+            m_lastRecipient = QString::fromUtf8(line.sliced(start + 1, end - start - 1));
+    }
+}
+
+/// Our own words for a refusal where they say more than the server's; the server's words follow them.
+QString SmtpTransfer::refusalOf(int code, const QString& reply) const
+{
+    if (m_startTls == StartTls::Requested)
+        return cannotEncrypt(server()) + serverSaid(code, reply);
+    if (code == kNeedsLoginCode && reply.contains(u"STARTTLS"_s, Qt::CaseInsensitive))
+        return u"SMTPサーバー「%1」は暗号化（STARTTLS）を求めているため、メールを送れません。"
+               u"Scanmoorでログインすると暗号化して送ります。または別のSMTPサーバーを使ってください"_s.arg(server())
+               + serverSaid(code, reply);
+    if (code == kNeedsLoginCode)
+        return u"SMTPサーバー「%1」はログインを求めているため、メールを送れません。"
+               u"Scanmoorでユーザー名とパスワードを設定するか、別のSMTPサーバーを使ってください"_s.arg(server())
+               + serverSaid(code, reply);
+    if (m_lastCommand == "RCPT")
+        return u"SMTPサーバー「%1」が宛先「%2」を受け付けないため、メールはどの宛先にも送っていません"_s.arg(
+                   server(), m_lastRecipient)
+               + serverSaid(code, reply);
+    return reply;
 }
 
 /// Whether the session may go on.
@@ -218,10 +275,7 @@ bool SmtpTransfer::takeReplyLine(QByteArrayView line)
 
     const QString reply = std::exchange(m_replyLines, {}).join(u' ');
     if (code >= kFirstErrorCode) {
-        // The server's own words; a refused STARTTLS is told as what it means, with the words as its cause.
-        m_refusal = m_startTls == StartTls::Requested
-                        ? cannotEncrypt(server()) + u"（サーバーの応答: %1 %2）"_s.arg(code).arg(reply)
-                        : reply;
+        m_refusal = refusalOf(code, reply);
         // libcurl would look for another way to log in, be it in the clear.
         return !logsIn();
     }

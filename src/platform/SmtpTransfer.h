@@ -46,6 +46,8 @@ private:
     void installCallbacks(const CurlLibrary& curl, void* handle);
     bool logsIn() const { return !m_request.userName.isEmpty(); }
 
+    void noteCommand(QByteArrayView line);
+    QString refusalOf(int code, const QString& reply) const;
     bool takeReplyLine(QByteArrayView line);
     bool followStartTls(int code);
     bool upgrading() const;
@@ -61,7 +63,9 @@ private:
 
     // For the session's thread alone
     QStringList m_replyLines;
-    QString m_refusal; ///< Why the latest reply was a failure, if it was.
+    QString m_refusal;        ///< Why the latest reply was a failure, if it was.
+    QByteArray m_lastCommand; ///< Its first four letters, in capitals.
+    QString m_lastRecipient;  ///< Of the last command, if that was RCPT.
     StartTls m_startTls = StartTls::NotOffered;
     bool m_greeted = false;
     qsizetype m_bytesSent = 0;

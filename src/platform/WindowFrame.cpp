@@ -1,6 +1,9 @@
 #include "platform/WindowFrame.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -70,7 +73,78 @@ xcb_connection_t* connectionOf(const QWindow* window)
     return connection;
 }
 
+/// Whether the window manager still holds the window, by the state that it gives each window that it manages.
+bool isManaged(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_atom_t state = atomNamed(connection, "WM_STATE");
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, state, state, 0, 1);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    constexpr std::uint32_t kWithdrawn = 0;
+    const bool managed = reply && xcb_get_property_value_length(reply) >= 4
+                         && *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) != kWithdrawn;
+    std::free(reply);
+    return managed;
+}
+
+/// Waits for the window manager to change a window's state, and runs its task once the manager has let it go.
+class Withdrawal : public QObject, public QAbstractNativeEventFilter {
+public:
+    Withdrawal(QWindow* window, std::function<void()> then)
+        : QObject(window)
+        , m_connection(connectionOf(window))
+        , m_window(window->winId())
+        , m_then(std::move(then))
+    {
+        qGuiApp->installNativeEventFilter(this);
+        // A manager that never answers does not keep the window out of sight.
+        constexpr std::chrono::seconds kPatience{2};
+        QTimer::singleShot(kPatience, this, &Withdrawal::finish);
+    }
+
+    ~Withdrawal() override { qGuiApp->removeNativeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(Withdrawal)
+
+    bool nativeEventFilter(const QByteArray& /*eventType*/, void* message, qintptr* /*result*/) override
+    {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        constexpr std::uint8_t kNotSent = 0x7f;
+        if ((event->response_type & kNotSent) == XCB_PROPERTY_NOTIFY
+            && reinterpret_cast<const xcb_property_notify_event_t*>(event)->window == m_window)
+            QMetaObject::invokeMethod(this, &Withdrawal::check, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void check()
+    {
+        if (!isManaged(m_connection, m_window))
+            finish();
+    }
+
+    void finish()
+    {
+        if (std::exchange(m_finished, true))
+            return;
+        m_then();
+        deleteLater();
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_window;
+    std::function<void()> m_then;
+    bool m_finished = false;
+};
+
 } // namespace
+
+void afterWithdrawal(QWindow* window, std::function<void()> then)
+{
+    xcb_connection_t* connection = connectionOf(window);
+    if (!connection || !isManaged(connection, window->winId()))
+        then();
+    else
+        new Withdrawal(window, std::move(then));
+}
 
 void describeFrame(QWindow* window, FrameFeatures features)
 {

@@ -2,6 +2,8 @@
 
 #include <QFlags>
 
+#include <functional>
+
 class QWindow;
 
 namespace platform {
@@ -25,5 +27,9 @@ void describeFrame(QWindow* window, FrameFeatures features);
 /// Qt tells it only as a dialog, a tool window or a splash is shown, and of no other kind of window. Where the window
 /// system takes no such hint, or either native window does not exist, this does nothing.
 void describeOwner(QWindow* window);
+
+/// Runs `then` once the window manager has let go of `window`, which has just been hidden, or at once if no manager
+/// holds it. A window that is shown again sooner may be taken for the one that is going, and stay unmapped.
+void afterWithdrawal(QWindow* window, std::function<void()> then);
 
 } // namespace platform

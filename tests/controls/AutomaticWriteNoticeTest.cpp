@@ -23,7 +23,7 @@ TEST(AutomaticWriteNotice, OnlyTheFirstFailureOfARunIsShownAndNothingWaitsForIt)
     const QList<QMessageBox*> boxes = test::shownWindows<QMessageBox>();
     ASSERT_THAT(boxes, SizeIs(1));
     EXPECT_EQ(boxes[0]->text(), u"ファイル「Settings.prf」を自動で保存できませんでした。\n"
-                                u"ファイルまたはフォルダが見つかりません。\n\n"
+                                u"「Blocked」がフォルダではなくファイルです。\n\n"
                                 u"作業は続けられますが、この内容は次の起動に引き継がれません。"_s);
     EXPECT_FALSE(boxes[0]->isModal());
     EXPECT_FALSE(boxes[0]->testAttribute(Qt::WA_QuitOnClose)) << "it would keep the program from quitting";

@@ -29,6 +29,11 @@ constexpr QRect kMakerSymbol(410, 211, 210, 185);
 
 constexpr QPoint kReaderEditMenu(76, 12);
 constexpr QPoint kShotButton(144, 46);
+/// On a reader's mail page, and in the reader's compose window.
+constexpr QPoint kReaderMailButton(520, 470);
+constexpr QPoint kComposeSender(150, 76);
+constexpr QPoint kComposeServer(150, 331);
+constexpr QPoint kComposeSend(246, 423);
 constexpr QPoint kResultText(420, 350);
 
 constexpr QPoint kRectangleButton(45, 55);

@@ -2,7 +2,9 @@
 
 #include "desktop/Landmarks.h"
 #include "desktop/Person.h"
+#include "engine/QRCodeClass.h"
 #include "platform/Files.h"
+#include "platform/Picture.h"
 #include "support/Scratch.h"
 #include "support/Test.h"
 #include "support/Ui.h"
@@ -46,6 +48,14 @@ struct OnADesktop : testing::Test {
         std::ignore =
             test::waitUntil([&] { return testing::Matches(matcher)(hints = person.frameHints(title).toStdString()); });
         EXPECT_THAT(hints, matcher) << title.toStdString();
+    }
+
+    /// A picture of a mail symbol in the working folder, for the reader's mail page; its path.
+    QString mailSymbolFile() const
+    {
+        const QImage mail = QRCodeClass(true).GetQRCodeFrame("MATMSG:TO:friend@example.com;SUB:Hello;BODY:Soon.;;");
+        EXPECT_TRUE(platform::enlarged(mail, 4).save(folder.path(u"mail.png"_s)));
+        return folder.path(u"mail.png"_s);
     }
 
     static QString settingsPath(const QString& name)

@@ -8,10 +8,15 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <optional>
+#include <span>
 
 namespace test {
 namespace {
@@ -261,10 +266,33 @@ QString Person::frameHints(const QString& title)
 
 QStringList Person::stacking()
 {
-    const QString list = QString::fromLatin1(m_desktop.run(u"xprop"_s, {u"-root"_s, u"_NET_CLIENT_LIST_STACKING"_s}));
+    // A window manager may believe a window above another that the screen shows below it, so the order is the X
+    // server's: that of the root's children, the frames, each of which holds a program window.
+    const QString list = QString::fromLatin1(m_desktop.run(u"xprop"_s, {u"-root"_s, u"_NET_CLIENT_LIST"_s}));
+    const QByteArray display = m_desktop.display().toLatin1();
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const auto tree = [&](xcb_window_t window) {
+        return std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)>(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    };
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto rootTree = tree(root);
+    const std::span<const xcb_window_t> frames =
+        rootTree ? std::span(xcb_query_tree_children(rootTree.get()), xcb_query_tree_children_length(rootTree.get()))
+                 : std::span<const xcb_window_t>();
+    std::vector<std::pair<std::ptrdiff_t, QString>> placed;
+    for (const QRegularExpressionMatch& id : QRegularExpression(u"0x[0-9a-f]+"_s).globalMatch(list)) {
+        auto window = xcb_window_t(id.captured().toULong(nullptr, 16));
+        for (auto up = tree(window); up && up->parent != root; up = tree(window))
+            window = up->parent;
+        if (const auto frame = std::ranges::find(frames, window); frame != frames.end())
+            placed.emplace_back(frame - frames.begin(), QString::number(id.captured().toULongLong(nullptr, 16)));
+    }
+    xcb_disconnect(connection);
+    std::ranges::sort(placed);
     QStringList ids;
-    for (const QRegularExpressionMatch& id : QRegularExpression(u"0x[0-9a-f]+"_s).globalMatch(list))
-        ids << QString::number(id.captured().toULongLong(nullptr, 16));
+    for (const auto& [order, id] : placed)
+        ids << id;
     return ids;
 }
 

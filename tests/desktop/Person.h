@@ -83,7 +83,8 @@ public:
     QString properties(const QString& title, const QStringList& names);
     /// What a shown window with that title tells the window manager of its size and frame, as xprop prints it.
     QString frameHints(const QString& title);
-    /// The program windows that the window manager has, from the lowest to the highest, as `windowId` gives them.
+    /// The program windows that the window manager has, from the lowest to the highest on the screen, as `windowId`
+    /// gives them.
     QStringList stacking();
     /// Where the window manager lets windows lie: the screen less its panels.
     QRect workArea();

@@ -52,18 +52,11 @@ TEST_F(Placement, TheComposeWindowOfADrawingOpensOverItAndWhollyOnTheScreen)
 
 TEST_F(Placement, TheReadersMailWindowsOpenOverTheWindowsThatTheyServe)
 {
-    constexpr QPoint kMailButton(520, 470);
     constexpr QPoint kRecipientPopup(280, 16);
-    constexpr QPoint kSenderField(150, 76);
-    constexpr QPoint kServerField(150, 331);
-    constexpr QPoint kSendButton(246, 423);
-    const QImage mail = QRCodeClass(true).GetQRCodeFrame("MATMSG:TO:friend@example.com;SUB:Hello;BODY:Soon.;;");
-    ASSERT_TRUE(platform::enlarged(mail, 4).save(folder.path(u"mail.png"_s)));
-
-    person.start(kReader, u"mail.png"_s, {folder.path(u"mail.png"_s)});
+    person.start(kReader, u"mail.png"_s, {mailSymbolFile()});
     person.moveWindow({900, 300});
     const QRect decoding = person.framePlace();
-    person.click(kMailButton);
+    person.click(kReaderMailButton);
     person.await(kCompose);
     expectInFrontOver(decoding);
     const QRect compose = person.framePlace();
@@ -78,11 +71,11 @@ TEST_F(Placement, TheReadersMailWindowsOpenOverTheWindowsThatTheyServe)
     person.await(kCompose);
 
     // Nothing listens there, so the progress window stays to tell why.
-    person.click(kSenderField);
+    person.click(kComposeSender);
     person.type(u"me@example.com"_s);
-    person.click(kServerField);
+    person.click(kComposeServer);
     person.type(u"127.0.0.1"_s);
-    person.click(kSendButton);
+    person.click(kComposeSend);
     ASSERT_TRUE(test::waitUntil([&] { return person.windowPlace().width() == 302; }));
     expectInFrontOver(compose);
     // Its status may take more lines than one once the reason has come, and the window grows to hold them.

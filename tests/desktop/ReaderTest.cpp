@@ -1,6 +1,8 @@
 #include "desktop/OnADesktop.h"
 #include "engine/QRCodeClass.h"
 #include "engine/Symbols.h"
+#include "helpers/SettingsFile.h"
+#include "mail/MailSettingsFormat.h"
 #include "platform/GifWriter.h"
 #include "platform/Picture.h"
 
@@ -65,7 +67,72 @@ QImage partOf(const QByteArray& data, int position, int total, int parity)
     return platform::enlarged(test::symbolOf(record), 4);
 }
 
+QString mailSettingsFile()
+{
+    return OnADesktop::settingsPath(u"Internet/NetPrefFile0002.prf"_s);
+}
+
+MailSettings storedMailSettings()
+{
+    return NivUtil::NivReadWriteBinary(mailSettingsFile(), mail::readSettingsFields).valueOr({});
+}
+
 } // namespace
+
+TEST_F(Reader, ItsSendAndTheMakersPreferencesKeepTheMailSettingsThatTheOtherSavedWhileTheyWereOpen)
+{
+    constexpr QPoint kProgressCancel(247, 23);
+    constexpr QPoint kServerField(250, 138);
+    constexpr QPoint kOkButton(470, 61);
+    const QString compose = u"メール送信"_s;
+    const QString preferences = u"環境設定"_s;
+
+    MailSettings seeded;
+    seeded.mCurrentAccount = u"first@example.com"_s;
+    seeded.setCurrentServer(u"127.0.0.1"_s);
+    seeded.addCurrentValuesToHistory();
+    ByteWriter stream;
+    stream.writeInt32(mail::kSettingsVersion);
+    mail::writeSettingsFields(stream, seeded);
+    test::putFile(mailSettingsFile(), stream.bytes());
+    person.start(kReader, u"mail.png"_s, {mailSymbolFile()});
+    person.click(kReaderMailButton);
+    person.await(compose);
+    person.start(kMaker, kMakerWindow);
+    person.click(kFileMenu);
+    ASSERT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
+    person.press(u"Up Up Return"_s);
+    person.await(preferences);
+
+    // Both windows show the first sender. The reader changes it and sends; nothing listens, so the mail fails.
+    person.bringToFront(compose);
+    person.click(kComposeSender);
+    person.press(u"ctrl+a"_s);
+    person.type(u"reader@example.com"_s);
+    person.click(kComposeSend);
+    ASSERT_TRUE(test::waitUntil([&] { return person.windowPlace().width() == 302; }));
+    EXPECT_EQ(storedMailSettings().mCurrentAccount, u"reader@example.com"_s);
+
+    // The maker changes the server alone.
+    person.bringToFront(preferences);
+    person.click(kServerField);
+    person.press(u"ctrl+a"_s);
+    person.type(u"localhost"_s);
+    person.click(kOkButton);
+    person.await(kMakerWindow);
+    EXPECT_EQ(storedMailSettings().mCurrentAccount, u"reader@example.com"_s) << "the maker's OK put it back";
+    EXPECT_EQ(storedMailSettings().mCurrentSmtpAddress, u"localhost"_s);
+
+    // The reader sends again through the server that it shows, which it has not touched.
+    person.bringToFront(compose);
+    person.click(kProgressCancel);
+    person.await(compose);
+    ASSERT_TRUE(test::waitUntil([&] { return person.windowPlace().width() == 300; }));
+    person.click(kComposeSend);
+    ASSERT_TRUE(test::waitUntil([&] { return person.windowPlace().width() == 302; }));
+    EXPECT_EQ(storedMailSettings().mCurrentSmtpAddress, u"localhost"_s) << "the reader's send put it back";
+    EXPECT_EQ(storedMailSettings().mCurrentAccount, u"reader@example.com"_s);
+}
 
 TEST_F(Reader, OpensTheFileThatItIsStartedWithAndEndsWithItsLastWindow)
 {
@@ -168,15 +235,31 @@ TEST_F(Reader, OpensAFileAndAFolderWhoseNamesAreNoUtf8)
         ASSERT_EQ(QProcess::execute(u"/bin/sh"_s, {u"-c"_s, u"cd \"$0\" && "_s + command, folder.path()}), 0);
     };
     symbolAt(u"\\377\\376x.png"_s, "named in no text");
-    startWith(folder.path() + u"/\\377\\376x.png"_s, u"��x.png"_s);
+    startWith(folder.path() + u"/\\377\\376x.png"_s, u"\uFFFD\uFFFDx.png"_s);
     person.awaitText(kResultText, u"named in no text"_s);
 
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"only"_s));
     symbolAt(u"only/日本\\200語.png"_s, "the only one in its folder");
-    startWith(folder.path(u"only"_s), u"日本�語.png"_s);
+    startWith(folder.path(u"only"_s), u"日本\uFFFD語.png"_s);
     person.awaitText(kResultText, u"the only one in its folder"_s);
     // Qt's own removal of the folder cannot reach these names either.
     QProcess::execute(u"/bin/sh"_s, {u"-c"_s, u"rm -f \"$0\"/*.png \"$0\"/only/*.png"_s, folder.path()});
+}
+
+TEST_F(Reader, PastesTheSheetOfADividedSymbolThatTheMakerCopiedAsTheWholeSet)
+{
+    const QString text = u"a long text that the maker divides into three symbols. "_s.repeated(8);
+    makeSymbolOf(text);
+    // Saving makes the symbols of all that was typed.
+    person.press(u"ctrl+s"_s);
+    person.choosePath(QDir::home().filePath(u"divided"_s));
+    person.await(savedDocument(u"divided.qrc"_s));
+    person.press(u"ctrl+c"_s);
+
+    person.start(kReader, kReaderWindow);
+    person.click(kResultText);
+    person.press(u"ctrl+v"_s);
+    person.awaitText(kResultText, text);
 }
 
 TEST_F(Reader, CapturesTheSymbolThatTheMakerShowsAndPlaysItsSound)

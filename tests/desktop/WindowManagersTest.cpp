@@ -23,7 +23,7 @@ struct DesktopSetting {
     int scale = 1;
 };
 
-/// The same steps under two window managers that follow the standards, but differ in what they make of the rest.
+/// The same steps under window managers that follow the standards, but differ in what they make of the rest.
 struct UnderEveryManager : OnADesktop, testing::WithParamInterface<DesktopSetting> {
     UnderEveryManager()
         : OnADesktop(GetParam().kind)
@@ -79,10 +79,19 @@ std::string nameOf(const testing::TestParamInfo<DesktopSetting>& desktop)
         .toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, UnderEveryManager,
+const auto kManagers =
+    testing::Values(DesktopSetting{{u"openbox"_s, {1600, 1000}}}, DesktopSetting{{u"icewm"_s, {1024, 768}}},
+                    DesktopSetting{{u"icewm"_s, {3200, 2000}}, 2});
+INSTANTIATE_TEST_SUITE_P(Desktops, UnderEveryManager, kManagers, nameOf);
+
+/// What windows make of their size and place, also under a manager that takes the size hints as they are written.
+struct WithinTheWorkArea : UnderEveryManager {};
+
+INSTANTIATE_TEST_SUITE_P(Desktops, WithinTheWorkArea,
                          testing::Values(DesktopSetting{{u"openbox"_s, {1600, 1000}}},
                                          DesktopSetting{{u"icewm"_s, {1024, 768}}},
-                                         DesktopSetting{{u"icewm"_s, {3200, 2000}}, 2}),
+                                         DesktopSetting{{u"icewm"_s, {3200, 2000}}, 2},
+                                         DesktopSetting{{u"fluxbox"_s, {3200, 2000}}, 2}),
                          nameOf);
 
 } // namespace
@@ -129,15 +138,12 @@ TEST_P(UnderEveryManager, AMinimisedPaletteComesBackAtTheFirstPressOfEmoji)
 
 TEST_P(UnderEveryManager, TheMailWindowsHaveOwnersAndTheKeysOfDialogs)
 {
-    constexpr QPoint kMailButton(520, 470);
     constexpr QPoint kRecipientPopup(280, 16);
     const int scale = GetParam().scale;
-    const QImage mail = QRCodeClass(true).GetQRCodeFrame("MATMSG:TO:friend@example.com;SUB:Hello;BODY:Soon.;;");
-    ASSERT_TRUE(platform::enlarged(mail, 4).save(folder.path(u"mail.png"_s)));
-    person.start(kReader, u"mail.png"_s, {folder.path(u"mail.png"_s)});
+    person.start(kReader, u"mail.png"_s, {mailSymbolFile()});
     person.moveWindow({0, 0});
     const QString decoding = person.windowId(u"mail.png"_s);
-    person.click(kMailButton * scale);
+    person.click(kReaderMailButton * scale);
     person.await(kCompose);
     expectOwned(kCompose, decoding);
 
@@ -155,20 +161,59 @@ TEST_P(UnderEveryManager, TheMailWindowsHaveOwnersAndTheKeysOfDialogs)
     person.await(u"mail.png"_s);
 }
 
-TEST_P(UnderEveryManager, ALargeDrawingOpensWithItsWholeFrameInTheWorkArea)
+TEST_P(WithinTheWorkArea, TheComposeWindowsOpenAtTheirOwnSize)
+{
+    constexpr QPoint kMailButton(520, 470);
+    constexpr QSize kReaderCompose(300, 440);
+    constexpr QSize kMakerCompose(300, 370);
+    const int scale = GetParam().scale;
+    const QImage mail = QRCodeClass(true).GetQRCodeFrame("MATMSG:TO:friend@example.com;SUB:Hello;BODY:Soon.;;");
+    ASSERT_TRUE(platform::enlarged(mail, 4).save(folder.path(u"mail.png"_s)));
+    const auto expectFits = [&](QSize designed) {
+        person.await(kCompose);
+        // The window manager may still be framing it.
+        QRect frame;
+        EXPECT_TRUE(waitUntil([&] { return person.workArea().contains(frame = person.framePlace()); }))
+            << testing::PrintToString(frame) << " is not within " << testing::PrintToString(person.workArea());
+        EXPECT_EQ(person.windowPlace().size(), designed * scale);
+    };
+
+    QProcess& reader = person.start(kReader, u"mail.png"_s, {folder.path(u"mail.png"_s)});
+    person.moveWindow({0, 0});
+    person.click(kMailButton * scale);
+    expectFits(kReaderCompose);
+    person.press(u"ctrl+w"_s);
+    person.await(u"mail.png"_s);
+    person.quit(reader);
+
+    person.start(kMaker, kMakerWindow);
+    person.chooseFromMenu(kFileMenu * scale, kNewDrawingItem);
+    person.await(kNewDrawingWindow);
+    person.press(u"ctrl+m"_s);
+    expectFits(kMakerCompose);
+}
+
+TEST_P(WithinTheWorkArea, ALargeDrawingOpensWithItsWholeFrame)
 {
     const drawing::Drawing large{.size = {2000, 2000}};
-    const QString file = folder.write(u"large.nsd"_s, drawing::serializeDrawing(large));
-    person.start(kMaker, u"large.nsd|"_s + kMakerWindow, {file});
-    person.bringToFront(u"large.nsd"_s);
-
-    // It grows once the drawing is read, until it meets the work area's edge.
+    const QString first = folder.write(u"large.nsd"_s, drawing::serializeDrawing(large));
+    const QString second = folder.write(u"handed.nsd"_s, drawing::serializeDrawing(large));
     const QRect workArea = person.workArea();
-    ASSERT_TRUE(test::waitUntil([&] { return person.framePlace().height() > workArea.height() * 9 / 10; }));
-    // It may still be moving onto the screen.
-    QRect frame;
-    EXPECT_TRUE(waitUntil([&] { return workArea.contains(frame = person.framePlace()); }))
-        << testing::PrintToString(frame) << " is not within " << testing::PrintToString(workArea);
+    // It grows once the drawing is read, until it meets the work area's edge, and may still be moving onto the screen.
+    const auto expectWhole = [&](const QString& title) {
+        person.bringToFront(title);
+        ASSERT_TRUE(test::waitUntil([&] { return person.framePlace().height() > workArea.height() * 9 / 10; }));
+        QRect frame;
+        EXPECT_TRUE(waitUntil([&] { return workArea.contains(frame = person.framePlace()); }))
+            << title.toStdString() << ": " << testing::PrintToString(frame) << " is not within "
+            << testing::PrintToString(workArea);
+    };
+
+    person.start(kMaker, u"large.nsd|"_s + kMakerWindow, {first});
+    expectWhole(u"large.nsd"_s);
+    // As a file manager hands a file to the program that runs.
+    person.desktop().start(test::builtProgram(kMaker), {second});
+    expectWhole(u"handed.nsd"_s);
 }
 
 TEST_P(UnderEveryManager, TheSplashIsAPlainBoxAndAFailureBoxCannotBeResized)
@@ -194,4 +239,40 @@ TEST_P(UnderEveryManager, TheSplashIsAPlainBoxAndAFailureBoxCannotBeResized)
     EXPECT_TRUE(person.workArea().contains(person.framePlace()));
     // The drawing that could not be read has no window, not even behind its box.
     EXPECT_EQ(person.windowsNamed(kNewDrawingWindow), 0);
+}
+
+namespace {
+
+/// The palette's stacking, also under a manager whose other habits the other tests do not follow.
+struct ThePalette : UnderEveryManager {
+    QString front() { return QString::fromLatin1(person.desktop().run(u"xdotool"_s, {u"getwindowfocus"_s}).trimmed()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ThePalette,
+                         testing::Values(DesktopSetting{{u"openbox"_s, {1600, 1000}}},
+                                         DesktopSetting{{u"icewm"_s, {1600, 1000}}},
+                                         DesktopSetting{{u"fluxbox"_s, {1600, 1000}}}),
+                         nameOf);
+
+} // namespace
+
+TEST_P(ThePalette, StaysInSightAboveEachDocumentThatComesToTheFront)
+{
+    openDocumentWithPalette();
+    const QString palette = person.windowId(kPalette);
+    const QString first = person.windowId(kMakerWindow);
+    EXPECT_TRUE(test::waitUntil([&] { return isAbove(palette, first); }));
+
+    person.press(u"ctrl+n"_s);
+    QString second;
+    ASSERT_TRUE(test::waitUntil([&] { return (second = front()) != first && person.inFront(kMakerWindow); }));
+    expectOwned(kPalette, second);
+    EXPECT_TRUE(test::waitUntil([&] { return isAbove(palette, second) && isViewable(palette); }))
+        << person.saveScreenshot(u"palette-under-the-new-document"_s).toStdString();
+
+    person.desktop().run(u"xdotool"_s, {u"windowactivate"_s, first});
+    ASSERT_TRUE(test::waitUntil([&] { return front() == first; }));
+    expectOwned(kPalette, first);
+    EXPECT_TRUE(test::waitUntil([&] { return isAbove(palette, first) && isViewable(palette); }))
+        << person.saveScreenshot(u"palette-under-the-first-document"_s).toStdString();
 }

@@ -268,6 +268,19 @@ TEST_F(DocumentLife, QuittingAsksOnlyAboutModifiedDrawingsAndCancellingClosesNon
     EXPECT_EQ(stored(u"a.nsd"_s).obj.value(0).ichi.L, 79);
 }
 
+TEST_F(DocumentLife, ANewDrawingAfterALargeOneStartsUnchangedAndWithinItsSliders)
+{
+    ASSERT_TRUE(window->MyDataRead(folder.write(u"large.nsd"_s, serializeDrawing({.size = {2000, 2000}}))));
+    window = newWindow();
+    // As far as the sliders reach in a window of the size that it opens with.
+    EXPECT_EQ(drawing().size, QSize(300, 320));
+    EXPECT_EQ(drawing().size, QSize(slider("Slider1")->value(), slider("Slider2")->value()));
+
+    answer(kCancel);
+    EXPECT_TRUE(DrawWindow::closeAllForQuit());
+    EXPECT_EQ(questions, 0);
+}
+
 TEST_F(DocumentLife, ADroppedDrawingReplacesAModifiedOneOnlyWithConsent)
 {
     for (QWidget* place : {canvas(), test::find(window, "GroupBox2")}) {

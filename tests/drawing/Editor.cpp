@@ -3,6 +3,8 @@
 #include "controls/BevelButton.h"
 #include "drawing/DrawCancelWindow.h"
 #include "drawing/DrawPrefModule.h"
+#include "mail/NetPref.h"
+#include "support/ProgramRun.h"
 
 #include <QMenu>
 #include <QTest>
@@ -10,11 +12,17 @@
 using namespace drawing;
 
 namespace test {
+namespace {
+
+[[maybe_unused]] const auto* const run =
+    testing::AddGlobalTestEnvironment(new ProgramRun<NetPrefModule::NetState, DrawPrefModule::DrawState>);
+
+} // namespace
 
 Editor::Editor()
 {
     DrawPrefModule::InitDraw();
-    DrawPrefModule::gDrawPref = {};
+    DrawPrefModule::gDrawPref() = {};
     window = newWindow();
     activate(window);
 }

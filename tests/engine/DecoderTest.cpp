@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <functional>
+
 using namespace QRCodeModule;
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 const QString kNotFound = u"Not found QRcode picture error"_s;
 const QString kNotDecoded = u"Not decoded error..."_s;
 const QString kUnknown = u"Unknown exception error..."_s;
+const QString kSeveral = u"Several QRcode pictures error"_s;
 
 /// Bytes from "0" and "1"; blanks are ignored.
 QByteArray bits(const QByteArray& digits)
@@ -102,14 +105,52 @@ TEST_F(Decoder, NamesWhyAPictureHoldsNoSymbol)
     EXPECT_EQ(outcome(symbol.copy(0, 0, 20, 21)), kNotFound);
     EXPECT_EQ(outcome(symbol.copy(0, 0, 21, 6)), kNotFound);
     EXPECT_EQ(outcome(CreateClipQRCode(symbol, true, 2.5)), kNotFound);
-    EXPECT_EQ(outcome(onPaper({60, 30}, {{1, 1}, {26, 1}}, symbol)), kNotFound) << "two, 46 modules wide";
-    EXPECT_EQ(outcome(onPaper({60, 30}, {{1, 1}, {25, 1}}, symbol)), kNotDecoded) << "two, as wide as version 7";
     EXPECT_EQ(outcome(onPaper({30, 30}, {{1, 1}}, symbol.copy(0, 0, 8, 21))), kUnknown) << "too narrow";
-    EXPECT_EQ(outcome(onPaper({30000, 21}, {{0, 0}, {29970, 0}}, symbol)), kUnknown) << "too wide";
+    EXPECT_EQ(outcome(onPaper({60, 30}, {{1, 1}, {26, 1}}, symbol.copy(0, 0, 21, 8))), kNotFound) << "two tops";
+    EXPECT_EQ(outcome(onPaper({60, 30}, {{1, 1}, {25, 1}}, symbol.copy(0, 0, 21, 20))), kNotDecoded) << "version 7?";
+}
 
-    QImage speckled = CreateClipQRCode(symbol, true);
-    test::flip(speckled, {10, 1});
-    EXPECT_EQ(outcome(speckled), kNotFound);
+TEST_F(Decoder, FindsTheSymbolWhateverSurroundsIt)
+{
+    const QImage clip = CreateClipQRCode(symbol, true, 3);
+    const auto framed = [&](const std::function<void(QPainter&, QRect)>& draw) {
+        QImage picture = platform::newPicture(clip.size() + QSize(40, 40));
+        QPainter painter(&picture);
+        painter.drawImage(20, 20, clip);
+        draw(painter, picture.rect());
+        return picture;
+    };
+    const std::pair<const char*, QImage> surroundings[] = {
+        {"a sliver of the next window",
+         framed([](QPainter& p, QRect r) { p.fillRect(r.right() - 4, 0, 5, r.height(), Qt::darkBlue); })},
+        {"a grey border", framed([](QPainter& p, QRect r) {
+             p.setPen(QPen(QColor(90, 90, 90), 6));
+             p.drawRect(r);
+         })},
+        {"a title bar above",
+         framed([](QPainter& p, QRect r) { p.fillRect(0, 0, r.width(), 16, QColor(60, 60, 70)); })},
+        {"a speck above", framed([](QPainter& p, QRect) { p.fillRect(50, 30, 1, 1, Qt::black); })},
+        {"text beside it", framed([](QPainter& p, QRect) { p.drawText(2, 40, u"QR"_s); })},
+        {"a finder pattern without its symbol",
+         framed([&](QPainter& p, QRect) { p.drawImage(0, 0, symbol.copy(0, 0, 8, 8)); })},
+    };
+    for (const auto& [name, picture] : surroundings)
+        EXPECT_EQ(outcome(picture), text) << name;
+}
+
+TEST_F(Decoder, TellsThatAPictureShowsSeveralSymbolsAndReadsNoneOfThem)
+{
+    const QImage other = test::symbolOf(test::recordOf({{QRMode::Byte, "other"_ba}}, 2, kLevelL), 2);
+    EXPECT_EQ(outcome(onPaper({60, 30}, {{1, 1}, {26, 1}}, symbol)), kSeveral) << "side by side";
+    EXPECT_EQ(outcome(onPaper({60, 30}, {{1, 1}, {25, 1}}, symbol)), kSeveral) << "as wide as version 7";
+    EXPECT_EQ(outcome(onPaper({30, 60}, {{1, 1}, {1, 30}}, symbol)), kSeveral) << "one below the other";
+    EXPECT_EQ(outcome(onPaper({30000, 21}, {{0, 0}, {29970, 0}}, symbol)), kSeveral) << "far apart";
+    QImage pair = onPaper({70, 40}, {{2, 2}}, symbol);
+    QPainter(&pair).drawImage(36, 6, other);
+    EXPECT_EQ(outcome(pair), kSeveral) << "of other sizes";
+    EXPECT_TRUE(qr.decodePic.isNull());
+
+    EXPECT_EQ(QRCodeModule::GetQRSymbolPictures(pair), (QList{symbol, other}));
 }
 
 TEST_F(Decoder, ParsesUnusualStreamsAndRefusesImpossibleOnes)

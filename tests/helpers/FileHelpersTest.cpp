@@ -1,5 +1,6 @@
 #include "helpers/FileHelpers.h"
 
+#include "helpers/AutomaticWrites.h"
 #include "support/Peers.h"
 #include "support/Scratch.h"
 #include "support/Test.h"
@@ -58,4 +59,14 @@ TEST(FileHelpers, AFailedWriteIsReportedAndLeavesTheFileAsItWas)
     ASSERT_TRUE(NivSaveAsGIF(path, picture));
     EXPECT_TRUE(test::contentOf(path).startsWith("GIF"));
     EXPECT_EQ(test::readWithImageMagick(path), QList{picture});
+}
+
+TEST(FileHelpers, AnAutomaticWriteMakesItsFolderAgainAfterTheUserRemovedIt)
+{
+    const test::ScratchFolder folder;
+    QStringList told;
+    setAutomaticWriteReporter([&told](const QString& path, const QString&) { told << path; });
+    EXPECT_TRUE(writeAutomatically(folder.path(u"removed/settings.prf"_s), "kept"));
+    EXPECT_EQ(test::contentOf(folder.path(u"removed/settings.prf"_s)), "kept");
+    EXPECT_THAT(told, testing::IsEmpty());
 }

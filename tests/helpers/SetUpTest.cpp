@@ -1,5 +1,6 @@
 #include "helpers/SetUp.h"
 
+#include "helpers/AutomaticWrites.h"
 #include "support/Scratch.h"
 #include "support/Test.h"
 
@@ -62,4 +63,27 @@ TEST(SetUp, AMissingSettingsFileIsCopiedFromTheNewestOlderOne)
         for (const QByteArray& number : present)
             EXPECT_EQ(test::contentOf(file(number)), '[' + number + ']');
     }
+}
+
+TEST(SetUp, ACarryOverThatFailsIsToldAndLeavesNoFile)
+{
+    QStringList told;
+    setAutomaticWriteReporter([&told](const QString& path, const QString&) { told << path; });
+    const QDir folder = programFolder(u"Maker"_s);
+    test::putFile(folder.filePath(u"Maker219.prf"_s), QByteArray(100, 'x'));
+    {
+        const test::FullDisk full(10);
+        InitilizeNivUtilEx(u"Maker"_s, 220, true, u".prf"_s);
+    }
+    EXPECT_THAT(told, testing::ElementsAre(folder.filePath(u"Maker220.prf"_s)));
+    EXPECT_THAT(folder.entryList(QDir::Files), testing::ElementsAre(u"Maker219.prf"_s));
+}
+
+TEST(SetUp, WhatAWriteCutShortLeftInTheProgramsFolderIsRemoved)
+{
+    const QDir folder = programFolder(u"Scanmoor"_s);
+    for (const QString& name : {u"Scanmoor.prf"_s, u"Scanmoor.prf.QKIjJS"_s, u"Scanmoor002.prf.a1B2c3"_s})
+        test::putFile(folder.filePath(name), "x");
+    InitilizeNivUtil(u"SCMR"_s, u"Scanmoor"_s, 2, true, u".prf"_s);
+    EXPECT_THAT(folder.entryList(QDir::Files), testing::UnorderedElementsAre(u"Scanmoor.prf"_s, u"Scanmoor002.prf"_s));
 }

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QProcess>
+#include <QTimer>
 #include <QtEndian>
 
 using namespace testing;
@@ -58,10 +59,72 @@ QString olderFile()
     return QFileInfo(gNetPrefFile()).dir().filePath(u"NetPrefFile0001.prf"_s);
 }
 
+/// The lock of the settings, as the other program holds it while it reads and writes them.
+class HeldLock {
+public:
+    HeldLock() { m_holder.start(u"flock"_s, {gNetPrefFile() + u".lock"_s, u"-c"_s, u"echo held; read line"_s}); }
+    bool held()
+    {
+        return test::waitUntil([this] { return m_holder.canReadLine(); });
+    }
+    bool release()
+    {
+        m_holder.write("free\n");
+        return m_holder.waitForFinished();
+    }
+
+private:
+    QProcess m_holder;
+};
+
+QString storedAccount()
+{
+    NetPrefClass stored;
+    stored.Read();
+    return stored.mCurrentAccount;
+}
+
 bool holds(const test::Keyring& keyring, const QStringList& passwords)
 {
     return test::waitUntil([&] { return keyring.passwords() == passwords; });
 }
+
+/// Notes each request, and answers it from the event loop: as an empty keyring does, or, if it refuses, as one does
+/// that the user declined to make.
+class NotingKeyring : public CredentialStore {
+public:
+    NotingKeyring(bool refuses, QStringList& requests, int& answers)
+        : CredentialStore(u"test"_s)
+        , m_refuses(refuses)
+        , m_requests(requests)
+        , m_answers(answers)
+    {}
+
+    void read(const QString& key, std::function<void(const Result<QString>&)> answer) override
+    {
+        m_requests << u"read "_s + key;
+        later([this, answer] { answer(m_refuses ? Result<QString>(Failure{u"dismissed"_s}) : QString()); });
+    }
+
+    void write(const QString& key, const QString&, std::function<void(const Result<>&)> answer) override
+    {
+        m_requests << u"write "_s + key;
+        later([this, answer] { answer(m_refuses ? Result<>(Failure{u"dismissed"_s}) : Result<>()); });
+    }
+
+private:
+    void later(const std::function<void()>& answer)
+    {
+        QTimer::singleShot(0, this, [this, answer] {
+            ++m_answers;
+            answer();
+        });
+    }
+
+    bool m_refuses;
+    QStringList& m_requests;
+    int& m_answers;
+};
 
 } // namespace
 
@@ -107,6 +170,31 @@ TEST(MailSettings, AnOlderFileIsCarriedOverOnce)
     gNetPref().mCurrentAccount = u"unsaved"_s;
     NetPrefModule::InitNet();
     EXPECT_EQ(gNetPref().mCurrentAccount, u"unsaved"_s);
+}
+
+TEST(MailSettings, AnOlderFileIsCarriedOverUnderTheLockAndYieldsToTheOtherProgramsCarryOver)
+{
+    test::putFile(olderFile(), number(16) + addresses());
+    HeldLock other;
+    ASSERT_TRUE(other.held());
+    NetPrefModule::InitNet();
+    EXPECT_FALSE(QFile::exists(gNetPrefFile())) << "written while the other program held the lock";
+
+    NetPrefClass theirs;
+    theirs.Read(olderFile());
+    theirs.mCurrentAccount = u"other@example.com"_s;
+    theirs.Write(gNetPrefFile());
+    ASSERT_TRUE(other.release());
+    NetPrefModule::FinishNet();
+    EXPECT_EQ(storedAccount(), u"other@example.com"_s);
+}
+
+TEST(MailSettings, AFolderRemovedWhileTheProgramRunsIsMadeAgainForTheNextChange)
+{
+    NetPrefModule::InitNet();
+    ASSERT_TRUE(QFileInfo(gNetPrefFile()).dir().removeRecursively());
+    ASSERT_TRUE(gNetPref().Save(gNetPrefFile(), [](MailSettings& settings) { settings.mCurrentAccount = u"new"_s; }));
+    EXPECT_EQ(storedAccount(), u"new"_s);
 }
 
 TEST(MailSettings, ADamagedFileLeavesTheDefaults)
@@ -161,23 +249,16 @@ TEST(MailSettings, AChangeWhileAnotherProgramHoldsTheLockWaitsForItWithoutAWord)
     QStringList told;
     NivUtil::setAutomaticWriteReporter([&](const QString& path, const QString&) { told << path; });
     test::putFile(gNetPrefFile(), kFile);
-    QProcess other;
-    other.start(u"flock"_s, {gNetPrefFile() + u".lock"_s, u"-c"_s, u"echo held; read line"_s});
-    ASSERT_TRUE(test::waitUntil([&] { return other.canReadLine(); }));
+    HeldLock other;
+    ASSERT_TRUE(other.held());
 
     gNetPref().Update([](MailSettings& settings) { settings.mCurrentAccount = u"new@example.com"_s; });
     gNetPref().Refresh();
     EXPECT_EQ(gNetPref().mCurrentAccount, u"new@example.com"_s) << "a window that reads the file again";
     EXPECT_EQ(test::contentOf(gNetPrefFile()), kFile);
 
-    other.write("free\n");
-    ASSERT_TRUE(other.waitForFinished());
-    const auto stored = [] {
-        NetPrefClass settings;
-        settings.Read();
-        return settings.mCurrentAccount;
-    };
-    EXPECT_TRUE(test::waitUntil([&] { return stored() == u"new@example.com"_s; }));
+    ASSERT_TRUE(other.release());
+    EXPECT_TRUE(test::waitUntil([] { return storedAccount() == u"new@example.com"_s; }));
     EXPECT_THAT(told, IsEmpty());
 }
 
@@ -186,21 +267,17 @@ TEST(MailSettings, AChangeThatStillWaitsAtQuitIsWrittenThenOrTold)
     QStringList told;
     NivUtil::setAutomaticWriteReporter([&](const QString&, const QString& reason) { told << reason; });
     test::putFile(gNetPrefFile(), kFile);
-    QProcess other;
-    other.start(u"flock"_s, {gNetPrefFile() + u".lock"_s, u"-c"_s, u"echo held; read line"_s});
-    ASSERT_TRUE(test::waitUntil([&] { return other.canReadLine(); }));
+    HeldLock other;
+    ASSERT_TRUE(other.held());
     gNetPref().Update([](MailSettings& settings) { settings.mCurrentAccount = u"new@example.com"_s; });
 
     NetPrefModule::FinishNet();
     EXPECT_THAT(told, ElementsAre(u"ほかのプログラムがこのファイルを使っているため、書き込めません。"_s));
     EXPECT_EQ(test::contentOf(gNetPrefFile()), kFile);
 
-    other.write("free\n");
-    ASSERT_TRUE(other.waitForFinished());
+    ASSERT_TRUE(other.release());
     NetPrefModule::FinishNet();
-    NetPrefClass stored;
-    stored.Read();
-    EXPECT_EQ(stored.mCurrentAccount, u"new@example.com"_s);
+    EXPECT_EQ(storedAccount(), u"new@example.com"_s);
 }
 
 TEST(MailSettings, ALockFileThatNoRunningProgramHoldsIsNotWaitedFor)
@@ -295,6 +372,48 @@ TEST(MailPasswords, LiveInTheKeyringUntilTheyAreEmptiedOrTheirServerGoes)
     next.removeFromHistory(AddressKind::Server, 0);
     next.Write();
     EXPECT_TRUE(holds(keyring, {}));
+}
+
+TEST(MailPasswords, OnlyALoginTroublesTheKeyringAndEachPasswordOnlyOnceARun)
+{
+    NetPrefModule::InitNet();
+    for (const bool refuses : {true, false}) {
+        SCOPED_TRACE(refuses);
+        QFile::remove(gNetPrefFile());
+        QStringList requests;
+        int answers = 0;
+        NetPrefClass settings(std::make_unique<NotingKeyring>(refuses, requests, answers));
+        bool told = false;
+        settings.whenPasswordsLastForTheRun([&] { told = true; });
+        const auto settle = [&] { ASSERT_TRUE(test::waitUntil([&] { return answers == requests.size(); })); };
+
+        // Sends without a login, each after its window opened.
+        settings.setCurrentServer(u"plain.example.com"_s);
+        for (int send = 0; send < 2; ++send) {
+            settings.fetchPasswords(qApp, [] {});
+            settings.Refresh();
+            settings.Write();
+        }
+        settle();
+        EXPECT_THAT(requests, IsEmpty());
+
+        settings.setCurrentServer(u"login.example.com"_s);
+        settings.setCurrentLogin({true, u"taro"_s, {}});
+        for (const QString& password : {u"typed"_s, u"typed"_s, u"typed again"_s}) {
+            settings.fetchPasswords(qApp, [] {});
+            settle();
+            settings.mCurrentSmtpPassword = password;
+            settings.Write();
+            settle();
+        }
+        const QString key = u"smtp://taro@login.example.com"_s;
+        if (refuses)
+            EXPECT_THAT(requests, ElementsAre(u"read "_s + key));
+        else
+            EXPECT_THAT(requests, ElementsAre(u"read "_s + key, u"write "_s + key, u"write "_s + key));
+        EXPECT_EQ(told, refuses);
+        EXPECT_EQ(settings.loginOf(u"login.example.com"_s).password, u"typed again"_s);
+    }
 }
 
 TEST(MailPasswords, FoundInTheFileMoveToTheKeyring)

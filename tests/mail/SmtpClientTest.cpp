@@ -17,9 +17,7 @@ const QString kSent = u"sent"_s;
 
 EmailMessage messageTo(const QString& recipient, const QString& subject = {}, const QString& body = {})
 {
-    EmailMessage message = mail::messageOf({recipient, subject, body});
-    message.sender = u"taro@example.com"_s;
-    return message;
+    return mail::messageOf({recipient, subject, body}, u"taro@example.com"_s);
 }
 
 /// A client, and what it has told.
@@ -109,13 +107,15 @@ TEST(SmtpClient, EachOfSeveralRecipientsGetsItsOwnCommandAndTheHeaderListsThemAl
 TEST(SmtpClient, ANameBeforeAnAddressStaysOutOfTheEnvelope)
 {
     MailServer server;
-    ASSERT_EQ(Sending(messageTo(u"山田花子 <hanako@example.com>, Ünïcödé <u@example.com>"_s, u"表題😀"_s)).outcome(),
-              kSent);
+    const QString to =
+        u"山田花子 <hanako@example.com>, Ünïcödé <u@example.com>, \"山田 \\\"太郎\\\", 部長\" <b@example.com>"_s;
+    ASSERT_EQ(Sending(messageTo(to, u"表題😀"_s)).outcome(), kSent);
 
     const test::ReceivedMail mail = server.takeMail();
     EXPECT_EQ(mail.sender, u"taro@example.com"_s);
-    EXPECT_THAT(mail.recipients, ElementsAre(u"hanako@example.com"_s, u"u@example.com"_s));
-    EXPECT_EQ(mail.headers[u"To"_s], u"山田花子 <hanako@example.com>, Ünïcödé <u@example.com>"_s);
+    EXPECT_THAT(mail.recipients, ElementsAre(u"hanako@example.com"_s, u"u@example.com"_s, u"b@example.com"_s));
+    // The quotes of the last name are Python's own, for the name 山田 "太郎", 部長.
+    EXPECT_EQ(mail.headers[u"To"_s], to);
     // Japanese phones read ISO-2022-JP, so only what it cannot carry goes in UTF-8.
     EXPECT_TRUE(mail.data.contains("Subject: =?ISO-2022-JP?B?GyRCST1CahsoQg==?=\r\n =?UTF-8?B?8J+YgA==?=\r\n"));
     EXPECT_THAT(mail.headers.keys(), IsSupersetOf({u"Date"_s, u"From"_s, u"Message-ID"_s}));
@@ -167,8 +167,10 @@ TEST(SmtpClient, WhatCouldChangeACommandNeverReachesTheServer)
 
 TEST(SmtpClient, EveryFailureIsTold)
 {
-    MailServer server;
-    EXPECT_EQ(Sending(messageTo(u"unknown@example.com"_s)).outcome(), u"No such user Try another address"_s);
+    MailServer server(MailServer::Security::Trusted);
+    EXPECT_EQ(Sending(messageTo(u"a@example.com, unknown@example.com, c@example.com"_s)).outcome(),
+              atServer(u"SMTPサーバー「%1」が宛先「unknown@example.com」を受け付けないため、メールはどの宛先にも送って"
+                       u"いません（サーバーの応答: 550 No such user Try another address）"_s));
     EXPECT_EQ(Sending(messageTo(u"full@example.com"_s)).outcome(), u"Mailbox full"_s);
     EXPECT_EQ(Sending(messageTo(u"hang-up@example.com"_s)).outcome(),
               atServer(u"SMTPサーバー「%1」との接続が切れました"_s));
@@ -182,6 +184,26 @@ TEST(SmtpClient, EveryFailureIsTold)
     server.stop();
     EXPECT_EQ(Sending(messageTo(u"a@example.com"_s)).outcome(),
               atServer(u"SMTPサーバー「%1」に接続できません（接続を拒否されました）"_s));
+    EXPECT_THAT(server.mails, IsEmpty());
+}
+
+TEST(SmtpClient, AServerThatWantsALoginOrEncryptionIsToldWithWhatWouldLetTheMailGo)
+{
+    MailServer server(MailServer::Security::Trusted);
+    const std::pair<QString, QString> cases[] = {
+        {u"needs-login@example.com"_s,
+         u"SMTPサーバー「%1」はログインを求めているため、メールを送れません。Scanmoorでユーザー名とパスワードを設定"
+         u"するか、別のSMTPサーバーを使ってください（サーバーの応答: 530 5.7.0 Authentication required）"_s},
+        {u"needs-tls@example.com"_s,
+         u"SMTPサーバー「%1」は暗号化（STARTTLS）を求めているため、メールを送れません。Scanmoorでログインすると暗号化"
+         u"して送ります。または別のSMTPサーバーを使ってください（サーバーの応答: 530 5.7.0 Must issue a STARTTLS "
+         u"command first）"_s},
+    };
+    for (const auto& [sender, reason] : cases) {
+        EmailMessage message = messageTo(u"a@example.com"_s);
+        message.sender = sender;
+        EXPECT_EQ(Sending(message).outcome(), atServer(reason));
+    }
     EXPECT_THAT(server.mails, IsEmpty());
 }
 
@@ -207,20 +229,20 @@ TEST(SmtpClient, ClosingCutsTheConnectionWhileTheServerIsSilent)
     }
 }
 
-TEST(SmtpClient, LogsInOverStartTlsWhereItIsOffered)
+TEST(SmtpClient, LogsInOverStartTls)
 {
-    for (const auto security : {MailServer::Security::Trusted, MailServer::Security::None}) {
-        MailServer server(security);
-        const Sending sending(messageTo(u"a@example.com"_s), {server.host(), u"taro@example.com"_s, u"p@ss:語"_s});
-        server.takeMail();
-        const bool encrypted = security == MailServer::Security::Trusted;
-        EXPECT_THAT(server.logins, ElementsAre(test::ReceivedLogin{u"taro@example.com"_s, u"p@ss:語"_s, encrypted}));
-    }
+    MailServer server(MailServer::Security::Trusted);
+    const Sending sending(messageTo(u"a@example.com"_s), {server.host(), u"taro@example.com"_s, u"p@ss:語"_s});
+    server.takeMail();
+    EXPECT_THAT(server.logins, ElementsAre(test::ReceivedLogin{u"taro@example.com"_s, u"p@ss:語"_s, true}));
 }
 
 TEST(SmtpClient, KeepsTheLoginBackWhenStartTlsFails)
 {
     const std::pair<MailServer::Security, QString> cases[] = {
+        {MailServer::Security::None,
+         atServer(
+             u"SMTPサーバー「%1」は暗号化（STARTTLS）に対応していないため、パスワードを送らずに送信をやめました"_s)},
         {MailServer::Security::Untrusted, atServer(u"SMTPサーバー「%1」の証明書を確認できません"_s)},
         {MailServer::Security::WrongHost, atServer(u"SMTPサーバー「%1」の証明書を確認できません"_s)},
         {MailServer::Security::Refused,

@@ -57,6 +57,17 @@ TEST_F(Closing, AChangedDocumentThatNoCopyKeepsStaysUntilTheUserSaysWhatBecomesO
     EXPECT_EQ(folder.read(u"kept.qrc"_s), freeTextDocument("typed"));
 }
 
+TEST_F(Closing, ARecentCopiesFolderRemovedSinceTheStartIsMadeAgain)
+{
+    ASSERT_TRUE(QDir(settingsPath(u"RECENT_DATA"_s)).removeRecursively());
+    type(window, "FreeEF", u"typed"_s);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_THAT(desktop.questions, IsEmpty());
+    EXPECT_THAT(told, IsEmpty());
+    EXPECT_EQ(contentOf(settingsPath(u"RECENT_DATA/1.qrc"_s)), freeTextDocument("typed"));
+}
+
 TEST_F(Closing, ChangesThatTheUserLetsGoAndUnchangedDocumentsCloseWithOneMessageAtMost)
 {
     blockRecentCopies();

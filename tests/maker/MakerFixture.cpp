@@ -1,9 +1,12 @@
 #include "maker/MakerFixture.h"
 
+#include "drawing/DrawPrefModule.h"
+#include "mail/NetPref.h"
 #include "maker/prefs/PreferModule.h"
 #include "maker/shell/AboutWindow.h"
 #include "platform/Files.h"
 #include "support/Peers.h"
+#include "support/ProgramRun.h"
 #include "toolbar/ZtToolBarItem.h"
 #include "toolbar/ZtToolbar.h"
 
@@ -12,6 +15,12 @@
 #include <QTest>
 
 namespace test {
+namespace {
+
+[[maybe_unused]] const auto* const run = testing::AddGlobalTestEnvironment(
+    new ProgramRun<NetPrefModule::NetState, drawing::DrawPrefModule::DrawState, maker::PreferModule::MakerState>);
+
+} // namespace
 
 void MakerFixture::SetUp()
 {

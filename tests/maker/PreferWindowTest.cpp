@@ -4,6 +4,7 @@
 #include "maker/MakerFixture.h"
 #include "maker/prefs/PreferModule.h"
 #include "platform/FileCodes.h"
+#include "platform/Files.h"
 #include "support/LayoutFaults.h"
 #include "support/MailServer.h"
 #include "support/Scratch.h"
@@ -65,7 +66,38 @@ TEST_F(Preferences, OnlyOkStoresAndWritesThem)
     EXPECT_EQ(stored.mAddMixType, MixLayout::Interleaved);
     EXPECT_EQ(stored.exportSettings.mQrExpCreator, u"8BIM"_s);
     EXPECT_FALSE(stored.mUseOldRenderer);
-    EXPECT_TRUE(QFile::exists(NetPrefModule::gNetPrefFile()));
+    EXPECT_FALSE(QFile::exists(NetPrefModule::gNetPrefFile())) << "the mail settings were not touched";
+}
+
+TEST_F(Preferences, OkStoresOnlyTheMailValuesThatTheUserChangedInTheWindow)
+{
+    const struct {
+        const char* field;
+        QString typed;
+        QString account;
+        QString server;
+    } cases[] = {
+        {nullptr, {}, u"other@example.com"_s, u"other.example.com"_s},
+        {"MailSMTPEF", u"mine.example.com"_s, u"other@example.com"_s, u"mine.example.com"_s},
+        {"MailAccountEF", u"mine@example.com"_s, u"mine@example.com"_s, u"other.example.com"_s},
+    };
+    for (const auto& [field, typed, account, server] : cases) {
+        QWidget* dialog = openPreferences();
+        NetPrefClass other;
+        other.Read();
+        other.Update([](MailSettings& settings) {
+            settings.mCurrentAccount = u"other@example.com"_s;
+            settings.setCurrentServer(u"other.example.com"_s);
+        });
+        if (field)
+            test::type(dialog, field, typed);
+        test::click(dialog, "OkBB");
+
+        NetPrefClass stored;
+        stored.Read();
+        EXPECT_EQ(stored.mCurrentAccount, account) << field;
+        EXPECT_EQ(stored.mCurrentSmtpAddress, server) << field;
+    }
 }
 
 TEST_F(Preferences, OkOnAFullDiskSaysThatTheSettingsWereNotSavedAndNamesEachFile)
@@ -83,6 +115,22 @@ TEST_F(Preferences, OkOnAFullDiskSaysThatTheSettingsWereNotSavedAndNamesEachFile
     for (const QString& file : {u"「Preference002.prf」"_s, u"「NetPrefFile0002.prf」"_s})
         EXPECT_TRUE(message.contains(file)) << message.toStdString();
     EXPECT_EQ(gNetPref().mCurrentSmtpAddress, u"smtp.example.com"_s) << "the settings hold for the run";
+}
+
+TEST_F(Preferences, OkWhereAFileStandsInPlaceOfTheSettingsFolderSaysSoForEachFile)
+{
+    QWidget* dialog = openPreferences();
+    test::type(dialog, "MailSMTPEF", u"smtp.example.com"_s);
+    const QString shared = platform::preferencesFolder().filePath(u"Nivaro Utilities"_s);
+    ASSERT_TRUE(QDir(shared).removeRecursively());
+    test::putFile(shared, "in the way");
+    test::click(dialog, "OkBB");
+
+    ASSERT_THAT(desktop.messages, SizeIs(1));
+    const QString reason = u"「Nivaro Utilities」がフォルダではなくファイルです。"_s;
+    for (const QString& file : {u"Preference002.prf"_s, u"NetPrefFile0002.prf"_s})
+        EXPECT_TRUE(desktop.messages[0].contains(u"「%1」: %2"_s.arg(file, reason)))
+            << desktop.messages[0].toStdString();
 }
 
 TEST_F(Preferences, AnOddRecentCountBecomesOneOfTheRows)

@@ -5,6 +5,7 @@
 #include "maker/prefs/PreferModule.h"
 #include "maker/shell/AboutWindow.h"
 #include "mobile/palette/EmoWin.h"
+#include "platform/Files.h"
 #include "support/LayoutFaults.h"
 #include "support/MailServer.h"
 
@@ -43,6 +44,25 @@ TEST_F(StartUp, TheSplashGivesWayToAWindowWithTheLastDocumentHandedOver)
     EXPECT_THAT(shownWindows<AboutWindow>(), IsEmpty());
     EXPECT_THAT(maker::PreferModule::gCWL().windows(), SizeIs(1));
     EXPECT_EQ(test::textOf(documentWindows()[0], "FreeEF"), u"second"_s);
+}
+
+TEST_F(StartUp, WhatWritesCutShortLeftInTheSettingsFoldersIsGone)
+{
+    const QDir shared = platform::preferencesFolder().filePath(u"Nivaro Utilities"_s);
+    const QStringList left = {
+        settingsPath(u"Preference002.prf.QKIjJS"_s),
+        settingsPath(u"RECENT_DATA/3.qrc.a1B2c3"_s),
+        settingsPath(u"SIGNATURE_DATA/1.qrc.XyZ987"_s),
+        shared.filePath(u"Internet/NetPrefFile0002.prf.Ab12Cd"_s),
+        shared.filePath(u"NivaroSimpleDraw/DrawPrefFile0001.prf.Qq11Ww"_s),
+        shared.filePath(u"NivaroSimpleDraw/Work/200712310905.nsd.Zz99Yy"_s),
+    };
+    for (const QString& path : left + QStringList{settingsPath(u"RECENT_DATA/2.qrc"_s)})
+        putFile(path, "x");
+    ASSERT_TRUE(app.Event_Open());
+    for (const QString& path : left)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(settingsPath(u"RECENT_DATA/2.qrc"_s)));
 }
 
 TEST_F(StartUp, DamagedStateFilesAreIgnoredWithoutAWord)

@@ -6,13 +6,16 @@
 set -euo pipefail
 
 source=$1
-if ! git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+if [[ ! -e $source/.git ]]; then
     echo "$source is no git checkout, so there is nothing to clone"
     exit 77
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-git clone --quiet --no-hardlinks "$source" "$work/clone"
+# The checkout is trusted as far as this script, which comes from it, is: also when another user owns it. The setting
+# holds for the clone alone.
+printf '[safe]\n\tdirectory = *\n' >"$work/gitconfig"
+GIT_CONFIG_GLOBAL=$work/gitconfig git clone --quiet --no-hardlinks "$source" "$work/clone"
 
 if ! "$work/clone/scripts/package" >"$work/out" 2>"$work/err"; then
     tail -n 30 "$work/err" >&2

@@ -19,12 +19,23 @@ QStringList& syncedFiles()
     return paths;
 }
 
+/// The error with which every sync fails; none while 0.
+int& failingSyncs()
+{
+    static int error = 0;
+    return error;
+}
+
 } // namespace
 
 /// Takes the C library's place for the whole test program, to see what reaches the disk.
 extern "C" int fsync(int descriptor) // NOLINT(readability-inconsistent-declaration-parameter-name)
 {
     syncedFiles() << QFileInfo(u"/proc/self/fd/%1"_s.arg(descriptor)).symLinkTarget();
+    if (failingSyncs() != 0) {
+        errno = failingSyncs();
+        return -1;
+    }
     return int(syscall(SYS_fsync, descriptor));
 }
 
@@ -42,6 +53,40 @@ TEST(Files, ASavedFileStaysAfterAPowerCutSinceItsFolderIsSynced)
     syncedFiles().clear();
     ASSERT_TRUE(platform::writeFile(folder.path(u"a"_s), "content"));
     EXPECT_THAT(syncedFiles(), testing::Contains(QFileInfo(folder.path(u"a"_s)).absolutePath()));
+}
+
+TEST(Files, ALinkedFileHasTheFolderOfItsTargetSynced)
+{
+    const test::ScratchFolder folder;
+    const QString target = folder.write(u"elsewhere/a"_s, "earlier");
+    ASSERT_TRUE(QFile::link(target, folder.path(u"link"_s)));
+    syncedFiles().clear();
+    ASSERT_TRUE(platform::writeFile(folder.path(u"link"_s), "content"));
+    EXPECT_EQ(test::contentOf(target), "content");
+    EXPECT_TRUE(QFileInfo(folder.path(u"link"_s)).isSymLink());
+    EXPECT_THAT(syncedFiles(), testing::Contains(QFileInfo(target).canonicalPath()));
+}
+
+TEST(Files, AFailedSyncIsToldInTheProgramsWords)
+{
+    const test::ScratchFolder folder;
+    failingSyncs() = EIO;
+    const Result<> written = platform::writeFile(folder.path(u"a"_s), "content");
+    failingSyncs() = 0;
+    EXPECT_EQ(written.reason(), u"入出力エラーのため読み書きできません。"_s);
+}
+
+TEST(Files, OnlyWhatAWriteCutShortLeftBesideTheNamedFilesIsRemoved)
+{
+    const test::ScratchFolder folder;
+    const QStringList left = {u"Preference002.prf.QKIjJS"_s, u"1.qrc.a1B2c3"_s};
+    const QStringList kept = {u"Preference002.prf"_s,       u"Preference002.prf.lock"_s,   u"notes.txt.QKIjJS"_s,
+                              u"Preference002.prf.QKIjJ"_s, u"Preference002.prf.QK-jJS"_s, u"a.prf.QKIjJS.x"_s};
+    for (const QString& name : left + kept)
+        folder.write(name, "x");
+
+    platform::removeUnfinishedWrites(folder.path(), {u"*.prf"_s, u"*.qrc"_s});
+    EXPECT_THAT(folder.names(), testing::UnorderedElementsAreArray(kept));
 }
 
 TEST(Files, AFullDiskLeavesTheEarlierFileAndNothingElse)
@@ -88,7 +133,8 @@ TEST(Files, CommonCausesAreToldInTheProgramsWordsAndOthersAsTheSystemTellsThem)
     const QString notAFolder = folder.write(u"plain"_s, "x");
     const std::pair<QString, QString> writes[] = {
         {folder.path(u"missing/a"_s), u"ファイルまたはフォルダが見つかりません。"_s},
-        {notAFolder + u"/a"_s, u"ファイルまたはフォルダが見つかりません。"_s},
+        {notAFolder + u"/a"_s, u"「plain」がフォルダではなくファイルです。"_s},
+        {notAFolder + u"/missing/a"_s, u"「plain」がフォルダではなくファイルです。"_s},
         {u"/sys/a"_s, u"アクセス権がありません。"_s},
     };
     for (const auto& [path, reason] : writes)

@@ -1,5 +1,6 @@
 #include "controls/ListBox.h"
 #include "engine/Symbols.h"
+#include "export/Sheet.h"
 #include "mobile/VodafoneClass.h"
 #include "platform/GifWriter.h"
 #include "platform/Picture.h"
@@ -189,6 +190,34 @@ TEST_F(DecodeWindow, CollectsASetAndShowsEachPartOrAllTogether)
         EXPECT_EQ(text("EditField1"), u"one two 表!"_s);
         EXPECT_TRUE(joined());
         EXPECT_EQ(well(), sheet);
+    }
+}
+
+TEST_F(DecodeWindow, ASheetOfOneWholeSetIsReadAsThatSetAndAnyOtherPictureOfSeveralSymbolsIsToldOf)
+{
+    const auto sheet = [](const QList<QImage>& symbols) {
+        return Sheet{.cells = exporting::cellsOf(symbols, Qt::white), .across = int(symbols.size())}.picture();
+    };
+    // 0xE0 is the exclusive or of all the bytes of the three parts.
+    window->DecodeQRcode(
+        sheet({partOf("two \x95", 1, 3, 0xE0), partOf("\x5C!", 2, 3, 0xE0), partOf("one ", 0, 3, 0xE0)}));
+    EXPECT_EQ(text("EditField1"), u"one two 表!"_s);
+    EXPECT_TRUE(joined());
+    EXPECT_EQ(collected(), u"123"_s);
+
+    const QString told = u"この画像には QRコードがいくつも写っています。\n分割した QRコードは、QRGlyphwell "
+                         u"で書き出した連番の画像かアニメーションを、まとめてドロップすると読み込めます。"_s;
+    const std::pair<const char*, QList<QImage>> others[] = {
+        {"a part missing", {partOf("one ", 0, 3, 0xE0), partOf("\x5C!", 2, 3, 0xE0)}},
+        {"a parity that the data do not give", {partOf("a", 0, 2, 7), partOf("b", 1, 2, 7)}},
+        {"a part twice", {partOf("a", 0, 2, 3), partOf("a", 0, 2, 3), partOf("b", 1, 2, 3)}},
+        {"two single symbols", {symbolOf("one"), symbolOf("two")}},
+    };
+    for (const auto& [name, symbols] : others) {
+        renewWindow();
+        window->DecodeQRcode(sheet(symbols));
+        EXPECT_EQ(text("EditField1"), told) << name;
+        EXPECT_EQ(collected(), QString()) << name;
     }
 }
 

@@ -23,7 +23,7 @@ struct Exports : test::Reader {
     {
         constexpr int kAnimation = 2;
         constexpr int kGif = 1;
-        reader::GlobalModule::gPref.exportSettings = {.mQrExpPrevSaveType = kAnimation, .mQrExpPrevFType = kGif};
+        reader::GlobalModule::gPref().exportSettings = {.mQrExpPrevSaveType = kAnimation, .mQrExpPrevFType = kGif};
         desktop.paths = name.isEmpty() ? QStringList() : QStringList{folder.path(name)};
         test::whenShown<MultiSaveWin>([](MultiSaveWin* dialog) {
             test::click(dialog, "SaveQrBB");

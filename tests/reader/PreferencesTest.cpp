@@ -66,12 +66,12 @@ TEST_F(Preferences, TheProgramWritesThemWhenItEndsAndFindsThemAtItsNextStart)
     ASSERT_TRUE(app.Event_Open());
     EXPECT_EQ(own.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"LounchvCard"_s});
 
-    reader::GlobalModule::gPref.exportSettings.mQrExpPrevZoom = 3;
+    reader::GlobalModule::gPref().exportSettings.mQrExpPrevZoom = 3;
     app.Event_Close();
     EXPECT_EQ(test::contentOf(own.filePath(u"Scanmoor.prf"_s)).size(), 107);
-    reader::GlobalModule::gPref = {};
+    reader::GlobalModule::gPref() = {};
     ASSERT_TRUE(app.Event_Open());
-    EXPECT_EQ(reader::GlobalModule::gPref.exportSettings.mQrExpPrevZoom, 3);
+    EXPECT_EQ(reader::GlobalModule::gPref().exportSettings.mQrExpPrevZoom, 3);
     EXPECT_TRUE(own.exists(u"Scanmoor002.prf"_s));
 }
 

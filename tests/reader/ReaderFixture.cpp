@@ -3,6 +3,9 @@
 #include "controls/ListBox.h"
 #include "division/QRCodeArrengeClass.h"
 #include "engine/Symbols.h"
+#include "mail/NetPref.h"
+#include "reader/shell/GlobalModule.h"
+#include "support/ProgramRun.h"
 #include "toolbar/ZtToolBarButton.h"
 #include "toolbar/ZtToolbar.h"
 
@@ -12,6 +15,9 @@
 
 namespace test {
 namespace {
+
+[[maybe_unused]] const auto* const run =
+    testing::AddGlobalTestEnvironment(new ProgramRun<NetPrefModule::NetState, reader::GlobalModule::ReaderState>);
 
 QList<QImage> arranged(const QByteArray& payload, QRCodeArrengeClass::SepaType type)
 {

@@ -6,6 +6,7 @@
 #include "support/MailWindows.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QTimer>
 
 using namespace testing;
@@ -103,6 +104,29 @@ TEST_F(ReaderMail, ShowsAndKeepsWhatTheOtherProgramSavedSinceItsStart)
     EXPECT_THAT(storedSettings().mAccount, ElementsAre(u"taro@example.com"_s, u"new@example.com"_s));
 }
 
+TEST_F(ReaderMail, ASendStoresOnlyWhatItsWindowChangedAndMailsWhatItShows)
+{
+    settings.Write();
+    MailEditWindow* window = compose(u"hanako@example.com"_s);
+    NetPrefClass other;
+    other.Read();
+    other.Update([](MailSettings& stored) {
+        stored.mCurrentAccount = u"other@example.com"_s;
+        stored.setCurrentServer(u"smtp.example.com"_s);
+    });
+
+    test::click(window, "SendMailBB");
+    const test::ReceivedMail mail = server.takeMail();
+    EXPECT_EQ(mail.sender, u"taro@example.com"_s);
+    EXPECT_THAT(server.logins, ElementsAre(test::ReceivedLogin{u"taro"_s, u"secret"_s, true}));
+    EXPECT_TRUE(progressCloses());
+    const MailSettings stored = storedSettings();
+    EXPECT_EQ(stored.mCurrentAccount, u"other@example.com"_s);
+    EXPECT_EQ(stored.mCurrentSmtpAddress, u"smtp.example.com"_s);
+    EXPECT_EQ(stored.currentLogin().userName, u"jiro"_s);
+    EXPECT_EQ(stored.mCurrentToAddress, u"hanako@example.com"_s) << "the window showed another recipient";
+}
+
 TEST_F(ReaderMail, ComesBackWithTheMailAfterAFailureOrACancel)
 {
     MailEditWindow* window = compose();
@@ -110,7 +134,9 @@ TEST_F(ReaderMail, ComesBackWithTheMailAfterAFailureOrACancel)
     test::type(window, "MailBodyEF", u"苦労して書いた本文"_s);
 
     const std::pair<QString, QString> cases[] = {
-        {u"unknown@example.com"_s, u"No such user Try another address..."_s},
+        {u"unknown@example.com"_s,
+         u"SMTPサーバー「%1」が宛先「unknown@example.com」を受け付けないため、メールはどの宛先にも送っていません（"
+         u"サーバーの応答: 550 No such user Try another address）..."_s.arg(server.host())},
         {u"stall@example.com"_s, u"Connected...mail.example.com ready"_s},
     };
     for (const auto& [recipient, status] : cases) {
@@ -174,6 +200,29 @@ TEST_F(ReaderMail, TheManagerRemovesAddressesOnlyOnOk)
     EXPECT_THAT(stored.mAccount, ElementsAre(u"taro@example.com"_s)) << "the current sender comes back";
     EXPECT_THAT(stored.mSmtpAddress, ElementsAre(server.host()));
     EXPECT_THAT(stored.mSmtpUserName, ElementsAre(u"taro"_s));
+}
+
+TEST_F(ReaderMail, SaysOnceThatWithoutAKeyringAPasswordLastsForTheRun)
+{
+    const auto notices = [] {
+        QStringList texts;
+        for (const QMessageBox* box : test::shownWindows<QMessageBox>())
+            texts << box->text();
+        return texts;
+    };
+    for (int send = 0; send < 2; ++send) {
+        test::click(compose(), "SendMailBB");
+        server.takeMail();
+        ASSERT_TRUE(progressCloses());
+        if (send == 0) {
+            ASSERT_TRUE(test::waitUntil([&] { return !notices().isEmpty(); }));
+            ASSERT_EQ(notices().size(), 1);
+            EXPECT_TRUE(notices().first().contains(u"Scanmoorを終了するまで"_s));
+            theShown<QMessageBox>()->close();
+        }
+    }
+    EXPECT_THAT(notices(), IsEmpty());
+    EXPECT_THAT(server.logins, Each(Field(&test::ReceivedLogin::password, u"secret"_s)));
 }
 
 TEST(ReaderMailPasswords, OneFromAnEarlierRunAppearsInTheWindow)

@@ -113,8 +113,8 @@ QList<Trip> allTrips()
     return trips;
 }
 
-enum class Road { Undivided, PartsOutOfOrder, Folder, AnimatedGif };
-constexpr const char* kRoadNames[] = {"Undivided", "PartsOutOfOrder", "Folder", "AnimatedGif"};
+enum class Road { Undivided, PartsOutOfOrder, Folder, AnimatedGif, Sheet };
+constexpr const char* kRoadNames[] = {"Undivided", "PartsOutOfOrder", "Folder", "AnimatedGif", "Sheet"};
 
 /// Exports a payload as the maker does, and gives what the user would drop on the reader.
 QStringList exported(const QByteArray& payload, Road road, const PictureExporter& exporter, const QDir& folder)
@@ -125,6 +125,13 @@ QStringList exported(const QByteArray& payload, Road road, const PictureExporter
     if (road == Road::AnimatedGif) {
         const QString file = folder.filePath(u"set.GIF"_s);
         EXPECT_TRUE(exporter.SaveQRAsGIFPicture(file, cells, 200));
+        return {file};
+    }
+    if (road == Road::Sheet) {
+        const QString file = folder.filePath(u"sheet"_s + platform::pictureTypeInfo(exporter.type).extension);
+        const int down = int(cells.size() + 1) / 2;
+        const Sheet sheet{.cells = cells, .across = 2, .down = down, .columnGap = 3, .rowGap = 5, .margin = 2};
+        EXPECT_TRUE(exporter.SaveAsFormatPicture(file, sheet.picture()));
         return {file};
     }
     QStringList files;
@@ -158,7 +165,8 @@ TEST_P(FromTheMaker, EveryEditTypeOfEveryCarrierComesBackOnItsPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, FromTheMaker,
-                         testing::Values(Road::Undivided, Road::PartsOutOfOrder, Road::Folder, Road::AnimatedGif),
+                         testing::Values(Road::Undivided, Road::PartsOutOfOrder, Road::Folder, Road::AnimatedGif,
+                                         Road::Sheet),
                          [](const auto& road) { return kRoadNames[road.index]; });
 
 QImage pictureOf(const QRcode& code)

@@ -5,7 +5,9 @@
 namespace test {
 
 /// A small file system of its own, mounted over a folder for this process and the programs that it starts, and gone
-/// with them. Only root may mount one; elsewhere `mounted()` is false, and a test should skip what needs it.
+/// with them. Root mounts it in a mount namespace of the process's own, also in a root that chroot chose; a user in
+/// a user namespace of its own, where the system allows one and the process is not in such a root. Where neither
+/// can be, `mounted()` is false, and a test should skip what needs it.
 class OwnDisk {
 public:
     enum class State { ReadOnly, Full };

@@ -34,7 +34,8 @@ struct ReceivedLogin {
 ///
 /// It greets with "mail.example.com ready" and takes any login whose password is not "wrong". Some recipients are
 /// special: unknown@ and full@ are refused, before and after the data; at stall@ and stall-after-data@ it never
-/// answers; at hang-up@ it drops the connection.
+/// answers; at hang-up@ it drops the connection. Mail from needs-login@ or needs-tls@ is refused as a server refuses
+/// mail that comes without a login, or without STARTTLS.
 class MailServer {
 public:
     /// What comes of STARTTLS.

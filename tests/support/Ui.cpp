@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <utility>
 
 namespace test {
@@ -26,12 +27,31 @@ std::chrono::seconds& patience()
     return patience;
 }
 
+std::function<QString()>& hopelessness()
+{
+    static std::function<QString()> hopeless;
+    return hopeless;
+}
+
 } // namespace
 
 bool waitUntil(const std::function<bool()>& condition)
 {
     const auto milliseconds = std::chrono::milliseconds(patience()).count();
-    return QTest::qWaitFor(condition, int(milliseconds)) || condition();
+    QString hopeless;
+    const auto endsTheWait = [&] {
+        return condition() || (hopelessness() && !(hopeless = hopelessness()()).isEmpty());
+    };
+    if (QTest::qWaitFor(endsTheWait, int(milliseconds)) && hopeless.isEmpty())
+        return true;
+    if (!hopeless.isEmpty())
+        std::fprintf(stderr, "Gave up waiting at once: %s\n", qPrintable(hopeless));
+    return condition();
+}
+
+void setHopelessness(std::function<QString()> hopeless)
+{
+    hopelessness() = std::move(hopeless);
 }
 
 std::chrono::seconds setPatience(std::chrono::seconds wait)

@@ -41,6 +41,10 @@ QList<Kind*> shownWindows()
 /// How long `waitUntil` waits from now on; gives how long it waited before.
 std::chrono::seconds setPatience(std::chrono::seconds wait);
 
+/// From now on `waitUntil` gives up at once, and says why, while `hopeless` gives a reason: what it waits for can no
+/// longer come. An empty function for none.
+void setHopelessness(std::function<QString()> hopeless);
+
 /// For a modal window, whose caller does not return: runs `user` on the next window of that class that comes up.
 template <typename Kind>
 void whenShown(std::function<void(Kind*)> user)

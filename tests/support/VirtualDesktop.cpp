@@ -8,15 +8,32 @@
 
 #include <linux/capability.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
 #include <csignal>
 
 namespace test {
+namespace {
+
+/// A program that runs away with memory fails there, rather than take it from everything else on the machine. The
+/// address sanitiser reserves more than this at its start, and takes its own care of what is allocated.
+void limitMemory()
+{
+#ifndef __SANITIZE_ADDRESS__
+    constexpr rlim_t kLimit = rlim_t{4} << 30;
+    const rlimit limit{kLimit, kLimit};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
+} // namespace
 
 VirtualDesktop::VirtualDesktop(const DesktopKind& kind)
 {
     const QString screen = u"%1x%2x24"_s.arg(kind.screen.width()).arg(kind.screen.height());
     QProcess& server = startQuietly(u"Xvfb -displayfd 1 -screen 0 %1 -nolisten tcp -noreset"_s.arg(screen));
+    m_server = &server;
+    setHopelessness([this] { return hopeless(); });
     if (!waitUntil([&] { return server.canReadLine(); }))
         throw std::runtime_error("Xvfb did not start");
     setVariable(u"DISPLAY"_s, u':' + QString::fromLatin1(server.readLine().trimmed()));
@@ -43,6 +60,7 @@ VirtualDesktop::VirtualDesktop(const DesktopKind& kind)
 
 VirtualDesktop::~VirtualDesktop()
 {
+    setHopelessness({});
     setPatience(m_earlierPatience);
     for (; !m_processes.empty(); m_processes.pop_back()) {
         m_processes.back()->terminate();
@@ -50,12 +68,43 @@ VirtualDesktop::~VirtualDesktop()
     }
 }
 
+namespace {
+
+/// How a process that has ended did so.
+QString endOf(const QProcess& process)
+{
+    return u"%1 %2"_s.arg(process.exitStatus() == QProcess::CrashExit ? u"crash"_s : u"exit"_s).arg(process.exitCode());
+}
+
+bool hasEnded(const QProcess* process)
+{
+    return process && process->state() == QProcess::NotRunning;
+}
+
+} // namespace
+
+QString VirtualDesktop::hopeless() const
+{
+    if (hasEnded(m_server))
+        return u"the X server has ended (%1)"_s.arg(endOf(*m_server));
+    if (hasEnded(m_manager))
+        return u"the window manager has ended (%1)"_s.arg(endOf(*m_manager));
+    // A program may end on purpose while another is waited for, so only the end of them all is hopeless.
+    QStringList ends;
+    for (const std::unique_ptr<QProcess>& process : m_processes) {
+        if (process.get() == m_server || process.get() == m_manager)
+            continue;
+        if (!hasEnded(process.get()))
+            return {};
+        ends << u"%1 (%2)"_s.arg(process->program(), endOf(*process));
+    }
+    return ends.isEmpty() ? QString() : u"every program on the desktop has ended: "_s + ends.join(u", "_s);
+}
+
 QString VirtualDesktop::troubles() const
 {
-    if (m_manager->state() == QProcess::NotRunning)
-        return u"the window manager has ended (%1 %2)"_s
-            .arg(m_manager->exitStatus() == QProcess::CrashExit ? u"crash"_s : u"exit"_s)
-            .arg(m_manager->exitCode());
+    if (QString reason = hopeless(); !reason.isEmpty())
+        return reason;
     // A manager that starts afresh lets go of every window and takes them back, but may leave none with the focus.
     // Openbox does so on a signal or on a message to the root window, and says which.
     const QByteArray said = managerSaid();
@@ -85,6 +134,7 @@ QProcess& VirtualDesktop::start(const QString& program, const QStringList& argum
         // Nothing is left behind by a test that crashes or times out, and read-only means read-only for root too.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
+        limitMemory();
     });
     process.start(program, arguments);
     if (!process.waitForStarted())

@@ -31,6 +31,12 @@ public:
 
     /// What is wrong with the desktop itself, or nothing.
     QString troubles() const;
+    /// Why nothing that a test waits for can come any more: the X server or the window manager has ended, or every
+    /// program that was started on the desktop has. Nothing if it still may.
+    QString hopeless() const;
+
+    /// The X server's name, as programs find it in their environment.
+    QString display() const { return m_environment.value(QStringLiteral("DISPLAY")); }
 
     /// For all that is started from now on.
     void setVariable(const QString& name, const QString& value) { m_environment.insert(name, value); }
@@ -43,6 +49,7 @@ private:
 
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     std::vector<std::unique_ptr<QProcess>> m_processes;
+    const QProcess* m_server = nullptr;
     const QProcess* m_manager = nullptr;
     QString m_managerLog;
     std::chrono::seconds m_earlierPatience{};

@@ -65,6 +65,14 @@ def describe(data):
 
 
 class Handler:
+    async def handle_MAIL(self, server, session, envelope, address, options):
+        if address.startswith("needs-login@"):
+            return "530 5.7.0 Authentication required"
+        if address.startswith("needs-tls@"):
+            return "530 5.7.0 Must issue a STARTTLS command first"
+        envelope.mail_from = address
+        return "250 OK"
+
     async def handle_RCPT(self, server, session, envelope, address, options):
         if address.startswith("unknown@"):
             return "550-No such user\r\n550 Try another address"

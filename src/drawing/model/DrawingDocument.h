@@ -59,6 +59,8 @@ public:
     void armCheck();
     /// Runs an armed check now.
     void finishCheck();
+    /// Drops an armed check: what the drawing holds now is where it starts, no change that it needs to save.
+    void cancelCheck() { CheckTimer.stop(); }
     /// While it is held an armed check waits, so that a drag of the mouse is one step however slow it is.
     void holdCheck(bool held) { m_checkHeld = held; }
 

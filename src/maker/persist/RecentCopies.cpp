@@ -2,6 +2,7 @@
 
 #include "maker/shell/FileTypes.h"
 #include "platform/Files.h"
+#include "platform/Literals.h"
 #include "platform/Text.h"
 
 #include <QDateTime>
@@ -33,6 +34,9 @@ RecentCopies::Added RecentCopies::add(QByteArrayView document) const
 {
     // A copy that cannot be written leaves the older ones, so the oldest goes only once the new one is there.
     const QString path = pathOf(nextNumber(pruneTo(std::numeric_limits<int>::max())));
+    // The folder may have been removed while the program ran; where it cannot be made again, the write tells why. Not
+    // through `writeAutomatically`, since a window asks what becomes of changes that no copy keeps, instead of telling.
+    m_folder.mkpath(u"."_s);
     Result<> written = platform::writeFile(path, document);
     if (written)
         pruneTo(m_limit, path);

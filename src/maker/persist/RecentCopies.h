@@ -20,8 +20,8 @@ public:
         Result<> written;
     };
 
-    /// Stores the document under the next number, and then deletes the oldest copies beyond the limit. A failed
-    /// write deletes nothing.
+    /// Stores the document under the next number, making the folder if it is missing, and then deletes the oldest
+    /// copies beyond the limit. A failed write deletes nothing.
     Added add(QByteArrayView document) const;
 
 private:

@@ -9,10 +9,10 @@ using NetPrefModule::gNetPref;
 namespace maker {
 namespace {
 
-void startSending(const EmailMessage& message, const QWidget* owner)
+void startSending(const EmailMessage& message, const QString& server, const QWidget* owner)
 {
     auto* progress = new EmailWindow(EmailWindow::Variant::Background, owner);
-    progress->MessageSend(message);
+    progress->MessageSend(message, server, {});
 }
 
 } // namespace
@@ -25,7 +25,7 @@ bool canSendMail()
 void sendMail(const MailDraft& draft, const QWidget* owner)
 {
     gNetPref().Refresh();
-    startSending(mail::messageOf(draft), owner);
+    startSending(mail::messageOf(draft, gNetPref().mCurrentAccount), gNetPref().mCurrentSmtpAddress, owner);
 }
 
 MailEditWindow::MailEditWindow()
@@ -42,16 +42,17 @@ void MailEditWindow::StartShow(const QString& file)
         fillPopup(kind);
     field(AddressKind::Sender)->setText(gNetPref().mCurrentAccount);
     field(AddressKind::Server)->setText(gNetPref().mCurrentSmtpAddress);
+    noteShownSettings();
     mAttachment = file;
     show();
 }
 
 void MailEditWindow::send()
 {
-    EmailMessage message = mail::messageOf(draft());
+    EmailMessage message = mail::messageOf(draft(), field(AddressKind::Sender)->text());
     message.attachment = EmailAttachment::fromFile(mAttachment);
     emit sending(draft());
-    startSending(message, this);
+    startSending(message, field(AddressKind::Server)->text(), this);
     close();
 }
 

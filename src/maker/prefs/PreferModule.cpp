@@ -8,22 +8,12 @@
 
 namespace maker::PreferModule {
 
-PreferClass& gPref()
-{
-    static PreferClass preferences;
-    return preferences;
-}
-
-WindowList<CodingWindow>& gCWL()
-{
-    static WindowList<CodingWindow> windows;
-    return windows;
-}
-
 void InitPrefer()
 {
-    gRecentFolder().mkpath(u"."_s);
-    gSignatureFolder().mkpath(u"."_s);
+    for (const QDir& folder : {gRecentFolder(), gSignatureFolder()}) {
+        folder.mkpath(u"."_s);
+        platform::removeUnfinishedWrites(folder, {FileTypes::pMyData.withExtension(u"*"_s)});
+    }
     gPref() = {};
     gPref().Read();
     NetPrefModule::InitNet();

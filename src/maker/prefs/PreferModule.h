@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/WindowList.h"
+#include "helpers/RunState.h"
 #include "maker/persist/RecentCopies.h"
 #include "maker/prefs/PreferClass.h"
 #include "mobile/palette/EmoWin.h"
@@ -14,12 +15,25 @@ class CodingWindow;
 /// The settings folder, and the state that the program and its document windows share.
 namespace maker::PreferModule {
 
+/// What the maker holds for a run; its application object owns it.
+struct MakerState : RunState<MakerState> {
+    PreferClass pref;
+    WindowList<CodingWindow> windows;
+    QPointer<EmoWin> emoWin;
+};
+
 /// The preferences, which reach the disk only through their `Write`.
-PreferClass& gPref();
+inline PreferClass& gPref()
+{
+    return MakerState::current().pref;
+}
 
 /// The open document windows, in the order of opening. Its target is the one that was last opened, activated or
 /// clicked.
-WindowList<CodingWindow>& gCWL();
+inline WindowList<CodingWindow>& gCWL()
+{
+    return MakerState::current().windows;
+}
 
 /// The document window that was last opened, activated or clicked; null once that has closed.
 inline CodingWindow* gTarget()
@@ -28,12 +42,15 @@ inline CodingWindow* gTarget()
 }
 
 /// The emoji palette, while it exists.
-inline QPointer<EmoWin> gEmoWin;
+inline QPointer<EmoWin>& gEmoWin()
+{
+    return MakerState::current().emoWin;
+}
 
 /// The emoji palette is open, also while it is minimised.
 inline bool gShowEmoWin()
 {
-    return gEmoWin && gEmoWin->isVisible();
+    return gEmoWin() && gEmoWin()->isVisible();
 }
 
 /// Creates the settings folders and reads the settings.

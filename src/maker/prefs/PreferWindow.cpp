@@ -55,6 +55,8 @@ PreferWindow::PreferWindow(QWidget* parent)
 void PreferWindow::addMailControls()
 {
     gNetPref().Refresh();
+    m_shownAccount = gNetPref().mCurrentAccount;
+    m_shownServer = gNetPref().mCurrentSmtpAddress;
     Panel* form = content();
     form->addLabel("StaticText3", {28, 79, 160, 20}, u"メール送信関連:"_s);
     form->addLabel("StaticText1", {60, 100, 60, 20}, u"Account:"_s, Qt::AlignRight);
@@ -127,15 +129,20 @@ void PreferWindow::OkBB_Action()
     preferences.mAddMixType = MixLayout(MixTypePM->currentIndex());
     preferences.mUseOldRenderer = RenderCB->isChecked();
 
-    const std::pair<QString, Result<>> writes[] = {
-        {PreferModule::gPreferFile(), preferences.Write()},
-        {NetPrefModule::gNetPrefFile(),
-         gNetPref().Save(NetPrefModule::gNetPrefFile(),
-                         [account = MailAccountEF->text(), server = MailSMTPEF->text()](MailSettings& settings) {
-                             settings.mCurrentAccount = account;
-                             settings.setCurrentServer(server);
-                         })},
-    };
+    std::vector<std::pair<QString, Result<>>> writes{{PreferModule::gPreferFile(), preferences.Write()}};
+    const QString account = MailAccountEF->text();
+    const QString server = MailSMTPEF->text();
+    const bool accountChanged = account != m_shownAccount;
+    const bool serverChanged = server != m_shownServer;
+    if (accountChanged || serverChanged) {
+        writes.emplace_back(NetPrefModule::gNetPrefFile(),
+                            gNetPref().Save(NetPrefModule::gNetPrefFile(), [=](MailSettings& settings) {
+                                if (accountChanged)
+                                    settings.mCurrentAccount = account;
+                                if (serverChanged)
+                                    settings.setCurrentServer(server);
+                            }));
+    }
     QStringList failures;
     for (const auto& [file, written] : writes) {
         if (!written)

@@ -23,6 +23,10 @@ private:
 
     ExtEditFieldClass* MailAccountEF = nullptr;
     ExtEditFieldClass* MailSMTPEF = nullptr;
+    /// The account and server of the mail settings as the window showed them: OK stores only what differs, so that
+    /// it undoes nothing that the other program has saved since.
+    QString m_shownAccount;
+    QString m_shownServer;
     ExtEditFieldClass* QRCreatorEF = nullptr;
     QComboBox* RecentPM = nullptr;
     QComboBox* MixTypePM = nullptr;

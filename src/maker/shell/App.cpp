@@ -95,7 +95,7 @@ App::~App()
     // Windows that were still waiting for their document have never closed, and use the commands of this object.
     qDeleteAll(QList(gCWL().windows()));
     qDeleteAll(QList(drawing::DrawWindow::gDWL()));
-    delete gEmoWin;
+    delete gEmoWin();
 }
 
 Result<> App::Event_Open()
@@ -263,15 +263,15 @@ QStringList App::CreateRecentMenuItem()
 void App::showEmojiPalette()
 {
     if (!gShowEmoWin())
-        gEmoWin = new EmoWin(gEmoWinPosFile());
-    gEmoWin->showAbove();
+        gEmoWin() = new EmoWin(gEmoWinPosFile());
+    gEmoWin()->showAbove();
 }
 
 /// A minimised palette is out of sight, so the toggle brings it back.
 void App::DoEmoji()
 {
-    if (gShowEmoWin() && !gEmoWin->isMinimized())
-        gEmoWin->close();
+    if (gShowEmoWin() && !gEmoWin()->isMinimized())
+        gEmoWin()->close();
     else
         showEmojiPalette();
 }

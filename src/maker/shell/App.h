@@ -1,7 +1,10 @@
 #pragma once
 
 #include "controls/Program.h"
+#include "drawing/DrawPrefModule.h"
+#include "mail/NetPref.h"
 #include "maker/persist/DocumentFile.h"
+#include "maker/prefs/PreferModule.h"
 
 #include <QPointer>
 
@@ -50,6 +53,11 @@ private:
 
     void showEmojiPalette();
     void DoEmoji();
+
+    // The program's state for the run, before all that may use it.
+    NetPrefModule::NetState m_mailState;
+    drawing::DrawPrefModule::DrawState m_drawingState;
+    PreferModule::MakerState m_state;
 
     bool mIsOpening = false;
     QString mDoc;                         ///< The last document that was handed over during the splash.

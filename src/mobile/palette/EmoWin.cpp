@@ -8,8 +8,10 @@
 #include "mobile/palette/PalettePosition.h"
 #include "platform/Files.h"
 #include "platform/Literals.h"
+#include "platform/WindowFrame.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -17,6 +19,16 @@ namespace {
 
 constexpr QSize kSize(300, 415);
 constexpr QRgb kBackground = 0xEDEDED;
+
+/// Every window manager keeps a window above its owner, but not every one keeps it above the owner's whole group, so
+/// the palette follows the window in front, as long as that holds a document or a drawing: those are the windows with
+/// menus of their own. A dialog in front, owned by the same window, comes above the palette, and a mail window leaves
+/// the palette to the window that it serves.
+bool serves(QWindow* window)
+{
+    const auto* served = window ? qobject_cast<const Window*>(QWidget::find(window->winId())) : nullptr;
+    return served && served->menuBar();
+}
 
 } // namespace
 
@@ -58,7 +70,6 @@ void EmoWin::showEvent(QShowEvent*)
 
 void EmoWin::closeEvent(QCloseEvent*)
 {
-    emit closed();
     WriteWindowPos();
 }
 
@@ -76,14 +87,22 @@ void EmoWin::CareerBB_Action(int index)
     CareerPP->setCurrentIndex(index);
 }
 
-/// Every window manager keeps a window above its owner, but not every one keeps it above the owner's whole group, so
-/// the palette follows the window in front. A modal dialog is not served: owned by the same window, it comes above.
 void EmoWin::serve(QWindow* window)
 {
-    const bool served = window && window != windowHandle() && !window->isModal()
-                        && (window->type() == Qt::Window || window->type() == Qt::Dialog);
-    if (served)
+    if (!serves(window) || windowHandle()->transientParent() == window)
+        return;
+    if (!isVisible() || isMinimized()) {
         controls::setOwner(this, window);
+        return;
+    }
+    // A window manager may leave a shown window where it lay in the stacking as it changes owner, under the window that
+    // has just come to the front. Shown afresh, it comes above its new owner.
+    hide();
+    controls::setOwner(this, window);
+    platform::afterWithdrawal(windowHandle(), [palette = QPointer(this)] {
+        if (palette)
+            palette->show();
+    });
 }
 
 void EmoWin::ReadWindowPos()

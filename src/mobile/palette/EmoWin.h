@@ -7,9 +7,10 @@ class PagePanel;
 
 /// The emoji palette, from which tags are dragged into the fields of other windows.
 ///
-/// A utility window, which the window manager keeps above the window that it serves: the one in front, as long as that
-/// is not a modal dialog, which then comes above the palette. It never takes the keyboard focus and does not keep the
-/// program running. It is made hidden, after the emoji tables were read, and deletes itself when it closes.
+/// A utility window, which the window manager keeps above the window that it serves: the document or drawing window
+/// that came to the front last. A dialog of that window comes above the palette. It never takes the keyboard focus and
+/// does not keep the program running. It is made hidden, after the emoji tables were read, and deletes itself when it
+/// closes.
 class EmoWin : public Window {
     Q_OBJECT
 
@@ -19,10 +20,6 @@ public:
 
     /// Shows the palette above the window in front, or back from its minimised state.
     void showAbove();
-
-signals:
-    /// By its close box, by `close`, or because the program quits.
-    void closed();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -16,9 +16,10 @@ public:
     /// Names the file that the following pictures come from; empty for none.
     void setSource(const QString& file);
 
-    /// The symbol in a picture, or why it cannot be taken: one of the engine's texts. Decodes with the shared engine,
-    /// which the program has started before it opens any window.
-    static Result<QRCodeDataClass> read(const QImage& picture);
+    /// The symbol in a picture, or why it cannot be taken: one of the engine's texts, or that the picture shows several
+    /// symbols. A picture of every part of one divided set gives those parts, in their order. Decodes with the shared
+    /// engine, which the program has started before it opens any window.
+    static Result<std::vector<QRCodeDataClass>> read(const QImage& picture);
 
     /// Adds a symbol to the set that it continues, or starts anew with it.
     void add(const QRCodeDataClass& record);

@@ -56,7 +56,7 @@ void App::Event_OpenDocument(const QString& path)
 
 void App::Event_Close()
 {
-    NivUtil::writeAutomatically(GlobalModule::gPref.mFile, serializePreferences(GlobalModule::gPref));
+    NivUtil::writeAutomatically(GlobalModule::gPref().mFile, serializePreferences(GlobalModule::gPref()));
     NetPrefModule::FinishNet();
 }
 

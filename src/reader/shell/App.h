@@ -1,7 +1,9 @@
 #pragma once
 
 #include "controls/Program.h"
+#include "mail/NetPref.h"
 #include "reader/capture/ShotWin.h"
+#include "reader/shell/GlobalModule.h"
 
 namespace reader {
 
@@ -29,6 +31,10 @@ private:
     Window1* frontWindow();
     void FileOpen_Action();
     void FileFolder_Action();
+
+    // The program's state for the run, before all that may use it.
+    NetPrefModule::NetState m_mailState;
+    GlobalModule::ReaderState m_state;
 
     ShotWin m_shotWin;
 };

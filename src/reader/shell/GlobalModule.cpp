@@ -4,19 +4,14 @@
 
 namespace reader::GlobalModule {
 
-WindowList<Window1>& gDecodeWindows()
-{
-    static WindowList<Window1> windows;
-    return windows;
-}
-
 void SetMyFolder()
 {
     const QDir folder = NivUtil::gNivAppPreferFolder();
-    gPref = {.mFile = folder.filePath(u"Scanmoor.prf"_s)};
-    gPref.Read();
-    gLaunchVCardFolder = folder.filePath(u"LounchvCard"_s);
-    folder.mkpath(gLaunchVCardFolder);
+    ReaderState& state = ReaderState::current();
+    state.pref = {.mFile = folder.filePath(u"Scanmoor.prf"_s)};
+    state.pref.Read();
+    state.vCardFolder = folder.filePath(u"LounchvCard"_s);
+    folder.mkpath(state.vCardFolder);
 }
 
 } // namespace reader::GlobalModule

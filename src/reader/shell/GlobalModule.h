@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/WindowList.h"
+#include "helpers/RunState.h"
 #include "reader/shell/PreferClass.h"
 
 namespace reader {
@@ -9,10 +10,23 @@ class Window1;
 
 namespace GlobalModule {
 
-inline PreferClass gPref;
+/// What the reader holds for a run; its application object owns it.
+struct ReaderState : RunState<ReaderState> {
+    PreferClass pref;
+    WindowList<Window1> windows;
+    QString vCardFolder;
+};
+
+inline PreferClass& gPref()
+{
+    return ReaderState::current().pref;
+}
 
 /// The open decode windows, in the order of opening. Its target is the one that was activated last.
-WindowList<Window1>& gDecodeWindows();
+inline WindowList<Window1>& gDecodeWindows()
+{
+    return ReaderState::current().windows;
+}
 
 /// The decode window that was activated last; null once that has closed.
 inline Window1* gTw()
@@ -20,7 +34,10 @@ inline Window1* gTw()
     return gDecodeWindows().target();
 }
 
-inline QString gLaunchVCardFolder;
+inline const QString& gLaunchVCardFolder()
+{
+    return ReaderState::current().vCardFolder;
+}
 
 /// Reads `gPref` from the program's settings folder, and makes `gLaunchVCardFolder` there.
 void SetMyFolder();

@@ -1,6 +1,7 @@
 #include "reader/shell/ReaderMail.h"
 
 #include "controls/BevelButton.h"
+#include "controls/Dialogs.h"
 #include "controls/EditFields.h"
 #include "mail/AddManWindow.h"
 #include "mail/EmailWindow.h"
@@ -31,6 +32,26 @@ void removeManagerRows(MailSettings& settings, AddressKind kind)
         if (managerRows().contains(settings.history(kind)[index]))
             settings.removeFromHistory(kind, index);
     }
+}
+
+/// Once a run: the keyring stays refused for the rest of it. Over `owner`, if that is shown.
+void tellPasswordLastsForTheRun(const QWidget* owner)
+{
+    static bool told = false;
+    if (std::exchange(told, true))
+        return;
+    QMessageBox* box =
+        controls::newMessageBox(QMessageBox::Information,
+                                u"パスワードをキーリングに保存できないため、このパスワードはScanmoorを終了するまでしか"
+                                u"覚えていません。次に起動したときは、もう一度入力してください。"_s,
+                                QMessageBox::Ok)
+            .release();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    box->setWindowModality(Qt::NonModal);
+    if (owner && owner->isVisible())
+        controls::setOwner(box, owner);
+    box->show();
 }
 
 QString unlessEmpty(const QString& text, const QString& fallback)
@@ -122,6 +143,8 @@ void MailEditWindow::showSettings()
     field(AddressKind::Sender)->setText(gNetPref().mCurrentAccount);
     field(AddressKind::Server)->setText(gNetPref().mCurrentSmtpAddress);
     showLoginOfServer();
+    noteShownSettings();
+    m_shownLogin = m_login->login();
     gNetPref().fetchPasswords(this, [this] { showFetchedPassword(); });
 }
 
@@ -148,6 +171,9 @@ void MailEditWindow::showFetchedPassword()
     const SmtpLogin shown = m_login->login();
     if (shown.password.isEmpty() && shown.userName == stored.userName)
         m_login->setLogin({shown.authentic, shown.userName, stored.password});
+    if (const SmtpLogin first = gNetPref().loginOf(this->shown(AddressKind::Server));
+        m_shownLogin.password.isEmpty() && m_shownLogin.userName == first.userName)
+        m_shownLogin.password = first.password;
 }
 
 void MailEditWindow::MakeAddressPM(AddressKind kind)
@@ -179,9 +205,13 @@ bool MailEditWindow::isComplete() const
 
 std::function<void(MailSettings&)> MailEditWindow::fieldsChange() const
 {
-    return [fields = ComposeWindow::fieldsChange(), login = m_login->login()](MailSettings& settings) {
+    const QString server = field(AddressKind::Server)->text();
+    const SmtpLogin login = m_login->login();
+    const bool loginChanged = server != shown(AddressKind::Server) || login != m_shownLogin;
+    return [fields = ComposeWindow::fieldsChange(), server, login, loginChanged](MailSettings& settings) {
         fields(settings);
-        settings.setCurrentLogin(login);
+        if (loginChanged)
+            settings.setLoginOf(server, login);
         for (const AddressKind kind : kAddressKinds)
             removeManagerRows(settings, kind);
     };
@@ -198,18 +228,20 @@ void MailEditWindow::send()
     }
     auto* progress = new EmailWindow(EmailWindow::Variant::Modal, this);
     hide();
-    connect(progress, &EmailWindow::closing, this, [this](bool sent) {
+    connect(progress, &EmailWindow::closing, this, [this, login = m_login->login().authentic](bool sent) {
         if (sent)
             close();
         else
             controls::bringToFront(this);
+        if (login)
+            gNetPref().whenPasswordsLastForTheRun([self = QPointer(this)] { tellPasswordLastsForTheRun(self); });
     });
-    progress->MessageSend(message());
+    progress->MessageSend(message(), field(AddressKind::Server)->text(), m_login->login());
 }
 
 EmailMessage MailEditWindow::message() const
 {
-    EmailMessage message = mail::messageOf(draft());
+    EmailMessage message = mail::messageOf(draft(), field(AddressKind::Sender)->text());
     if (!mAttachment.isEmpty()) {
         EmailAttachment& attachment = message.attachment.emplace(EmailAttachment::fromFile(mAttachment));
         attachment.mimeType = unlessEmpty(mMIME, attachment.mimeType);

@@ -59,6 +59,7 @@ private:
     EmailMessage message() const;
 
     LoginPanel* m_login;
+    SmtpLogin m_shownLogin; ///< The stored login of the server that the window showed.
     QString mMIME;
     QEventLoop* mSendAfter = nullptr; ///< Where `StartShowSendAfter` waits, while it does.
     std::optional<EmailMessage> mEmailMessage;

@@ -231,7 +231,17 @@ void Window1::refuseFile(Run& run, const QString& file, const QString& reason)
 
 void Window1::decodePicture(Run& run, const QImage& picture)
 {
-    const Result<QRCodeDataClass> record = ResultDocument::read(picture);
+    const Result<std::vector<QRCodeDataClass>> symbols = ResultDocument::read(picture);
+    if (!symbols) {
+        takeSymbol(run, symbols.failure(), picture);
+        return;
+    }
+    for (const QRCodeDataClass& record : *symbols)
+        takeSymbol(run, record, picture);
+}
+
+void Window1::takeSymbol(Run& run, const Result<QRCodeDataClass>& record, const QImage& picture)
+{
     if (Window1* window = windowFor(run, record ? &*record : nullptr)) {
         window->take(record, picture, run.file);
         run.completed = window->m_document.isFull();
@@ -355,7 +365,7 @@ void Window1::DoSaveQRCodePicture()
 {
     if (!showsSymbols())
         return;
-    ExportSettings& settings = GlobalModule::gPref.exportSettings;
+    ExportSettings& settings = GlobalModule::gPref().exportSettings;
     if (const auto saved = MultiSaveWin::StartShow(this, settings, m_document.stack().pictures(), m_document.name())) {
         m_document.markSaved(*saved);
         showSavedState();

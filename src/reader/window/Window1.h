@@ -54,6 +54,7 @@ private:
     bool decodeFile(Run& run, const QString& file);
     void refuseFile(Run& run, const QString& file, const QString& reason);
     void decodePicture(Run& run, const QImage& picture);
+    void takeSymbol(Run& run, const Result<QRCodeDataClass>& record, const QImage& picture);
     Window1* windowFor(Run& run, const QRCodeDataClass* record);
     void take(const Result<QRCodeDataClass>& record, const QImage& picture, const std::optional<QString>& file);
     void refuse(const QString& message);
