@@ -244,21 +244,30 @@ Result<QByteArray> readFile(const QString& path)
 
 Result<QByteArray> readFile(const QString& path, qint64 largest)
 {
-    const std::optional<struct stat> status = statusOf(path);
-    if (!status)
-        return Failure{errno == ENOENT || errno == ENOTDIR ? u"ファイルが見つかりません。"_s : wordsFor(errno)};
-    if (!S_ISREG(status->st_mode))
+    const QByteArray name = bytesOfPath(path);
+    // Qt's file classes reach only a name that is UTF-8.
+    const bool byBytes = name != QFile::encodeName(path);
+    struct stat status {};
+    if (byBytes ? ::stat(name.constData(), &status) != 0 : !QFileInfo::exists(path)) {
+        const bool loops = ::stat(name.constData(), &status) != 0 && errno == ELOOP;
+        return Failure{loops ? u"リンクが循環しています。"_s : u"ファイルが見つかりません。"_s};
+    }
+    const QFileInfo info(path);
+    if (byBytes ? !S_ISREG(status.st_mode) : !info.isFile())
         return Failure{u"通常のファイルではありません。"_s};
-    if (status->st_size > largest)
+    if ((byBytes ? status.st_size : info.size()) > largest)
         return Failure{kTooLarge.toString()};
 
-    const int descriptor = ::open(bytesOfPath(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return Failure{wordsFor(errno)};
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return failureOf(file);
+    QFile file(path);
+    const int descriptor = byBytes ? ::open(name.constData(), O_RDONLY | O_CLOEXEC) : -1;
+    const bool opened = byBytes ? descriptor >= 0
+                                      && file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                                                   QFileDevice::AutoCloseHandle)
+                                : file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (!opened) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return byBytes && descriptor < 0 ? Failure{wordsFor(errno)} : failureOf(file);
     }
     return readAtMost(file, largest);
 }
