@@ -1,5 +1,6 @@
-// Typing at the end of one long line of a text area: digits without a place to break against the same digits with a
-// space after every ten.
+// Typing at the end of one long line of a text area, the blinking cursor there, and setting such a line where a short
+// text was: digits without a place to break against the same digits with a space after every ten, and the blink
+// against that in a field of one word.
 
 #include "Comparison.h"
 #include "Offscreen.h"
@@ -79,6 +80,51 @@ private:
     ExTextAreaClass m_area;
 };
 
+/// A field with the focus, and its cursor at the start of `text`, as after it was set.
+class Blinking {
+public:
+    explicit Blinking(const QString& text)
+    {
+        m_area.resize(160, 56);
+        m_area.setText(text);
+        m_area.show();
+        check(QTest::qWaitForWindowExposed(&m_area), "the field is not shown");
+        m_area.setFocus();
+    }
+
+    /// Draws the cursor's place again, as each blink of the cursor does.
+    void blink() { m_area.viewport()->repaint(m_area.cursorRect()); }
+
+private:
+    ExTextAreaClass m_area;
+};
+
+/// A field that shows a short text, as the inspector of a drawing does between two selected shapes.
+class Shown {
+public:
+    Shown()
+    {
+        m_area.resize(160, 56);
+        m_area.setText(kShort);
+        m_area.show();
+        check(QTest::qWaitForWindowExposed(&m_area), "the field is not shown");
+    }
+
+    /// Shows `text`, and then the short text again.
+    void showAndLeave(const QString& text)
+    {
+        m_area.setText(text);
+        m_area.viewport()->repaint();
+        check(m_area.document()->characterCount() == text.size() + 1, "the text did not reach the field");
+        m_area.setText(kShort);
+        m_area.viewport()->repaint();
+    }
+
+private:
+    const QString kShort = u"短い"_s;
+    ExTextAreaClass m_area;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -87,7 +133,14 @@ int main(int argc, char** argv)
 
     Field unbroken(test::digits(kDigits));
     Field words(spaced(test::digits(kDigits)));
-    bench::run({{"type-long-line", [&] { unbroken.typeAndDelete(); }, [&] { words.typeAndDelete(); }}});
+    Blinking blinkingInRun(test::digits(kMegabyte));
+    Blinking blinkingInWord(u"word"_s);
+    Shown shown;
+    const QString digits = test::digits(kDigits);
+    const QString spacedDigits = spaced(digits);
+    bench::run({{"type-long-line", [&] { unbroken.typeAndDelete(); }, [&] { words.typeAndDelete(); }},
+                {"blink-long-line", [&] { blinkingInRun.blink(); }, [&] { blinkingInWord.blink(); }},
+                {"set-long-line", [&] { shown.showAndLeave(digits); }, [&] { shown.showAndLeave(spacedDigits); }}});
 
     Field megabyte(test::digits(kMegabyte));
     std::fprintf(stderr, "a key at the end of %lld digits on one line: %.0f ms\n", static_cast<long long>(kMegabyte),

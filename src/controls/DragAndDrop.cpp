@@ -1,5 +1,7 @@
 #include "controls/DragAndDrop.h"
 
+#include "platform/Files.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -138,8 +140,12 @@ QStringList localFiles(const QMimeData& data)
 {
     QStringList files;
     for (const QUrl& url : data.urls()) {
-        if (url.isLocalFile())
-            files << url.toLocalFile();
+        if (!url.isLocalFile())
+            continue;
+        // Qt leaves encoded the bytes of a name that are no UTF-8, and would drop them on its way to a path.
+        const bool onThisComputer = url.host().isEmpty() || url.host() == u"localhost";
+        const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        files << (onThisComputer ? platform::pathFromBytes(bytes) : url.toLocalFile());
     }
     return files;
 }

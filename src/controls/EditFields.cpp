@@ -1,6 +1,7 @@
 #include "controls/EditFields.h"
 
 #include "controls/DragAndDrop.h"
+#include "platform/Clipboard.h"
 #include "platform/Literals.h"
 #include "platform/Text.h"
 #include "platform/Wrapping.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
@@ -44,10 +46,46 @@ void removeSelection(QPlainTextEdit* field)
     field->textCursor().removeSelectedText();
 }
 
+const QString kTextFormat = u"text/plain"_s;
+
 bool clipboardHasText()
 {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && data->hasText();
+    return platform::clipboardFormats().contains(kTextFormat);
+}
+
+void insertText(QLineEdit* field, const QString& text)
+{
+    field->insert(text);
+}
+
+void insertText(QPlainTextEdit* field, const QString& text)
+{
+    field->insertPlainText(text);
+}
+
+/// Qt's own paste waits for an owner that does not answer, and can lose the data it reads under it.
+template <typename Field>
+void pasteText(Field* field)
+{
+    if (field->isReadOnly())
+        return;
+    if (const std::unique_ptr<QMimeData> content = platform::clipboardContent({kTextFormat}))
+        insertText(field, content->text());
+}
+
+template <typename Field>
+bool pastesOnKey(Field* field, const QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Paste))
+        return false;
+    pasteText(field);
+    return true;
+}
+
+bool isClipboardData(const QMimeData* data)
+{
+    const QClipboard* clipboard = QApplication::clipboard();
+    return data == clipboard->mimeData(QClipboard::Clipboard) || data == clipboard->mimeData(QClipboard::Selection);
 }
 
 template <typename Field>
@@ -59,7 +97,7 @@ void addEditCommands(Field* field)
     commands.add("EditUndo", {.run = [field] { field->undo(); }, .enabled = [field] { return canUndo(field); }});
     commands.add("EditCut", {.run = [field] { field->cut(); }, .enabled = canRemove});
     commands.add("EditCopy", {.run = [field] { field->copy(); }, .enabled = [field] { return hasSelection(field); }});
-    commands.add("EditPaste", {.run = [field] { field->paste(); }, .enabled = canPaste});
+    commands.add("EditPaste", {.run = [field] { pasteText(field); }, .enabled = canPaste});
     commands.add("EditClear", {.run = [field] { removeSelection(field); }, .enabled = canRemove});
     commands.add("EditSelectAll", {.run = [field] { field->selectAll(); }});
 }
@@ -87,6 +125,9 @@ QString withLineFeeds(QString lines)
 {
     return lines.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
+
+/// The longest block whose layout data are built afresh for each drawing of it, in characters.
+constexpr int kLongestUncachedBlock = 10'000;
 
 /// What a block notes in its user state.
 constexpr int kHoldsLongRun = 1;
@@ -135,6 +176,12 @@ void ExtEditFieldClass::dragEnterEvent(QDragEnterEvent* event)
         QLineEdit::dragEnterEvent(event);
 }
 
+void ExtEditFieldClass::keyPressEvent(QKeyEvent* event)
+{
+    if (!pastesOnKey(this, event))
+        QLineEdit::keyPressEvent(event);
+}
+
 void ExtEditFieldClass::focusOutEvent(QFocusEvent* event)
 {
     // A line edit keeps its selection for a pop-up, but would drop it on the keyboard's way to the Edit menu.
@@ -169,17 +216,28 @@ QString ExTextAreaClass::selectedText() const
 void ExTextAreaClass::setText(const QString& text)
 {
     const QString lines = withLineFeeds(platform::withLineEnds(text, u"\n"_s));
-    if (lines != this->text())
-        setPlainText(lines);
+    if (lines == this->text())
+        return;
+    // Qt lays the new text out before the document tells of it, under the mode that its emptying left; the old text,
+    // laid out again now, costs little when wrapped anywhere.
+    if (platform::hasLongUnbrokenRun(lines))
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    setPlainText(lines);
 }
 
 void ExTextAreaClass::followUnbrokenRuns(int position, int added)
 {
     const QTextDocument& content = *document();
+    // Setting a text first empties the document, and then lays the new text out before it tells of that.
+    if (content.isEmpty())
+        return;
     const QTextBlock last = content.findBlock(position + added);
     bool longRun = false;
     for (QTextBlock block = content.findBlock(position); block.isValid(); block = block.next()) {
         block.setUserState(platform::hasLongUnbrokenRun(block.text()) ? kHoldsLongRun : 0);
+        // Qt frees a block's layout data after drawing it, and the blinking cursor then costs the whole block's
+        // character analysis twice a second.
+        block.layout()->setCacheEnabled(block.length() > kLongestUncachedBlock);
         longRun = longRun || holdsLongRun(block);
         if (block == last)
             break;
@@ -190,6 +248,25 @@ void ExTextAreaClass::followUnbrokenRuns(int position, int added)
     const QTextOption::WrapMode mode = longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (mode != wordWrapMode())
         setWordWrapMode(mode);
+}
+
+void ExTextAreaClass::keyPressEvent(QKeyEvent* event)
+{
+    if (!pastesOnKey(this, event))
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+bool ExTextAreaClass::canInsertFromMimeData(const QMimeData* source) const
+{
+    return isClipboardData(source) ? clipboardHasText() : QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void ExTextAreaClass::insertFromMimeData(const QMimeData* source)
+{
+    if (isClipboardData(source))
+        pasteText(this);
+    else
+        QPlainTextEdit::insertFromMimeData(source);
 }
 
 void ExTextAreaClass::contextMenuEvent(QContextMenuEvent* event)

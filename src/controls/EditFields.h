@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 
 // Both fields serve the Edit menu while they have the focus, and pop it up on a contextual click. They take dropped
-// text, but leave dropped files to their window.
+// text, but leave dropped files to their window. They paste plain text only, and never wait long for the clipboard.
 
 /// A field of one line.
 class ExtEditFieldClass : public QLineEdit, public CommandTarget {
@@ -21,6 +21,7 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
 
@@ -44,6 +45,9 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     /// Notes which of the blocks from `position` to `position + added` hold a long unbroken run, and chooses the wrap

@@ -6,6 +6,7 @@
 #include "controls/Look.h"
 #include "controls/Window.h"
 #include "platform/Bundle.h"
+#include "platform/Files.h"
 #include "platform/FontConfiguration.h"
 #include "platform/Launch.h"
 #include "platform/Literals.h"
@@ -25,11 +26,15 @@
 
 namespace {
 
-QStringList pathArguments()
+/// From the bytes themselves, since Qt's arguments lose those of a name that is no UTF-8.
+QStringList pathArguments(int argc, char** argv)
 {
-    QStringList paths = QApplication::arguments().mid(1);
-    for (QString& path : paths)
-        path = QFileInfo(path).absoluteFilePath();
+    QStringList paths;
+    for (int i = 1; i < argc; ++i) {
+        // QFileInfo would make the path absolute through the system's bytes as Qt sees them.
+        const QString path = platform::pathFromBytes(argv[i]);
+        paths << QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path);
+    }
     return paths;
 }
 
@@ -149,8 +154,10 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
     Application application(argc, argv);
     const std::future fonts = listFonts(fontConfiguration);
 
+    // Qt has taken its own options out of the arguments.
+    const QStringList paths = pathArguments(argc, argv);
     SingleInstance instance(programName);
-    if (instance.handOver(pathArguments(), launch))
+    if (instance.handOver(paths, launch))
         return EXIT_SUCCESS;
 
     controls::applyLook();
@@ -176,7 +183,7 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
         },
         Qt::QueuedConnection);
     QMetaObject::invokeMethod(
-        program.get(), [&] { program->open(pathArguments()); }, Qt::QueuedConnection);
+        program.get(), [&] { program->open(paths); }, Qt::QueuedConnection);
 
     const int exitCode = QApplication::exec();
     program->Event_Close();

@@ -7,12 +7,14 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -127,7 +129,113 @@ Result<> syncFolderOf(const QString& path)
     return synced ? Result<>() : Failure{wordsFor(error)};
 }
 
+constexpr char16_t kFirstEscape = 0xDC80;
+
+/// The length of the valid UTF-8 sequence at the start of `bytes`, or 0: no overlong form, no surrogate, nothing beyond
+/// U+10FFFF.
+qsizetype validSequenceAt(QByteArrayView bytes)
+{
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || bytes.size() < length)
+        return 0;
+    for (qsizetype i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+    }
+    const unsigned char second = byte(1);
+    const bool tooShort = (lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90);
+    const bool outOfRange = (lead == 0xED && second >= 0xA0) || (lead == 0xF4 && second >= 0x90);
+    return tooShort || outOfRange ? 0 : length;
+}
+
+bool isEscape(QChar character)
+{
+    return character.unicode() >= kFirstEscape && character.unicode() <= kFirstEscape + 0x7F;
+}
+
+/// The system's answer to stat for `path`, or nothing, with errno set.
+std::optional<struct stat> statusOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(bytesOfPath(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
 } // namespace
+
+QString pathFromBytes(QByteArrayView bytes)
+{
+    QString path;
+    path.reserve(bytes.size());
+    while (!bytes.isEmpty()) {
+        const qsizetype length = validSequenceAt(bytes);
+        if (length == 0) {
+            path += QChar(char16_t(kFirstEscape + static_cast<unsigned char>(bytes[0]) - 0x80));
+            bytes = bytes.sliced(1);
+        } else {
+            path += QString::fromUtf8(bytes.first(length));
+            bytes = bytes.sliced(length);
+        }
+    }
+    return path;
+}
+
+QByteArray bytesOfPath(QStringView path)
+{
+    QByteArray bytes;
+    bytes.reserve(path.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        // A surrogate that pairs with its neighbour is part of a character, and no escape.
+        const bool paired = i > 0 && path[i - 1].isHighSurrogate();
+        if (i < path.size() && (paired || !isEscape(path[i])))
+            continue;
+        bytes += path.sliced(start, i - start).toUtf8();
+        if (i < path.size())
+            bytes += static_cast<char>(path[i].unicode() - kFirstEscape + 0x80);
+        start = i + 1;
+    }
+    return bytes;
+}
+
+QString shownPath(QString path)
+{
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const bool paired = i > 0 && path[i - 1].isHighSurrogate();
+        if (!paired && isEscape(path[i]))
+            path[i] = QChar::ReplacementCharacter;
+    }
+    return path;
+}
+
+bool isFolder(const QString& path)
+{
+    const std::optional<struct stat> status = statusOf(path);
+    return status && S_ISDIR(status->st_mode);
+}
+
+QStringList filesIn(const QString& folder)
+{
+    QStringList files;
+    DIR* entries = ::opendir(bytesOfPath(folder).constData());
+    if (!entries)
+        return files;
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    while (const dirent* entry = ::readdir(entries)) {
+        const QString path = prefix + pathFromBytes(entry->d_name);
+        const std::optional<struct stat> status = statusOf(path);
+        if (status && S_ISREG(status->st_mode))
+            files << path;
+    }
+    ::closedir(entries);
+    std::ranges::sort(files, [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return files;
+}
 
 Result<QByteArray> readFile(const QString& path)
 {
@@ -136,20 +244,31 @@ Result<QByteArray> readFile(const QString& path)
 
 Result<QByteArray> readFile(const QString& path, qint64 largest)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        struct stat status {};
-        const bool loops = ::stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ELOOP;
+    const QByteArray name = bytesOfPath(path);
+    // Qt's file classes reach only a name that is UTF-8.
+    const bool byBytes = name != QFile::encodeName(path);
+    struct stat status {};
+    if (byBytes ? ::stat(name.constData(), &status) != 0 : !QFileInfo::exists(path)) {
+        const bool loops = ::stat(name.constData(), &status) != 0 && errno == ELOOP;
         return Failure{loops ? u"リンクが循環しています。"_s : u"ファイルが見つかりません。"_s};
     }
-    if (!info.isFile())
+    const QFileInfo info(path);
+    if (byBytes ? !S_ISREG(status.st_mode) : !info.isFile())
         return Failure{u"通常のファイルではありません。"_s};
-    if (info.size() > largest)
+    if ((byBytes ? status.st_size : info.size()) > largest)
         return Failure{kTooLarge.toString()};
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return failureOf(file);
+    const int descriptor = byBytes ? ::open(name.constData(), O_RDONLY | O_CLOEXEC) : -1;
+    const bool opened = byBytes ? descriptor >= 0
+                                      && file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                                                   QFileDevice::AutoCloseHandle)
+                                : file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (!opened) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return byBytes && descriptor < 0 ? Failure{wordsFor(errno)} : failureOf(file);
+    }
     return readAtMost(file, largest);
 }
 

@@ -7,6 +7,26 @@
 
 namespace platform {
 
+// A file name on this system is bytes, most often but not always UTF-8: old archives hold names in Shift_JIS. A path
+// is kept as text in which each byte that is not part of valid UTF-8 stands as an unpaired surrogate, U+DC80 to
+// U+DCFF, so that every name comes back to its own bytes. Qt's own file classes cannot reach such a name; the
+// functions here can.
+
+/// The path of a file name given in the system's bytes.
+QString pathFromBytes(QByteArrayView bytes);
+
+/// The system's bytes of a path from pathFromBytes, or of any other text.
+QByteArray bytesOfPath(QStringView path);
+
+/// A path or name as the user may read it: a byte that is no text is shown as U+FFFD.
+QString shownPath(QString path);
+
+/// Whether `path` names a folder (links are followed).
+bool isFolder(const QString& path);
+
+/// The regular files in `folder` (links followed), hidden ones included, by name without regard to case.
+QStringList filesIn(const QString& folder);
+
 /// The whole content of a regular file (links are followed). Folders, pipes and devices are refused, and so is a
 /// file of more than 1 GiB, which is far above any document or picture, whatever size the file system tells for it.
 Result<QByteArray> readFile(const QString& path);

@@ -27,6 +27,7 @@ constexpr int kNewDrawingItem = 1;
 constexpr QPoint kFreeText(200, 400);
 constexpr QRect kMakerSymbol(410, 211, 210, 185);
 
+constexpr QPoint kReaderEditMenu(76, 12);
 constexpr QPoint kShotButton(144, 46);
 /// On a reader's mail page, and in the reader's compose window.
 constexpr QPoint kReaderMailButton(520, 470);

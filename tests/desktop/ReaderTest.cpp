@@ -6,6 +6,10 @@
 #include "platform/GifWriter.h"
 #include "platform/Picture.h"
 
+#include <QUrl>
+
+#include <csignal>
+
 using namespace landmarks;
 
 namespace {
@@ -17,6 +21,16 @@ struct Reader : OnADesktop {
         const QByteArray ids =
             person.desktop().run(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^Scanmoor"_s});
         return QString::fromLatin1(ids).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    /// A program that serves `file` as the clipboard's content of that type, once it does.
+    QProcess& serveOnClipboard(const QString& file, const QString& type)
+    {
+        QProcess& owner = person.desktop().start(
+            u"xclip"_s, {u"-quiet"_s, u"-in"_s, u"-selection"_s, u"clipboard"_s, u"-t"_s, type, file});
+        const QStringList targets{u"-out"_s, u"-selection"_s, u"clipboard"_s, u"-t"_s, u"TARGETS"_s};
+        EXPECT_TRUE(test::waitUntil([&] { return person.desktop().run(u"xclip"_s, targets).contains(type.toUtf8()); }));
+        return owner;
     }
 
     /// What each of the reader's windows shows, once there are that many.
@@ -163,6 +177,73 @@ TEST_F(Reader, PastesTheSymbolThatTheMakerCopiedWithTheFocusInItsResultField)
     person.click(kResultText);
     person.press(u"ctrl+v"_s);
     person.awaitText(kResultText, u"from the maker"_s);
+}
+
+TEST_F(Reader, KeepsAnsweringWhileTheClipboardsOwnerIsStoppedAndPastesFromTheNextOwner)
+{
+    ASSERT_TRUE(QRCodeClass(true).GetQRCodeFrame("never pasted").save(folder.path(u"stopped.png"_s)));
+    ASSERT_TRUE(QRCodeClass(true).GetQRCodeFrame("from the next owner").save(folder.path(u"next.png"_s)));
+    person.start(kReader, kReaderWindow);
+    QProcess& stopped = serveOnClipboard(folder.path(u"stopped.png"_s), u"image/png"_s);
+    const auto pid = static_cast<pid_t>(stopped.processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+
+    person.click(kReaderEditMenu);
+    EXPECT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
+    person.press(u"Escape Escape"_s);
+    person.click(kResultText);
+    person.press(u"ctrl+a ctrl+v"_s);
+    person.type(u"typed meanwhile"_s);
+    // Copying the field's text makes the reader the clipboard's owner.
+    person.awaitText(kResultText, u"typed meanwhile"_s);
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+
+    serveOnClipboard(folder.path(u"next.png"_s), u"image/png"_s);
+    person.press(u"ctrl+v"_s);
+    person.awaitText(kResultText, u"from the next owner"_s);
+}
+
+TEST_F(Reader, ReadsACopiedFileAsIfDroppedAndRefusesACopiedAddressElsewhere)
+{
+    ASSERT_TRUE(QRCodeClass(true).GetQRCodeFrame("from a copied file").save(folder.path(u"copied.png"_s)));
+    const QString local = folder.write(u"local.txt"_s, QUrl::fromLocalFile(folder.path(u"copied.png"_s)).toEncoded());
+    const QString remote = folder.write(u"remote.txt"_s, "https://www.example.com/symbol.png\r\n");
+    person.start(kReader, kReaderWindow);
+    person.click(kResultText);
+
+    serveOnClipboard(local, u"text/uri-list"_s);
+    person.press(u"ctrl+v"_s);
+    person.awaitText(kResultText, u"from a copied file"_s);
+
+    serveOnClipboard(remote, u"text/uri-list"_s);
+    person.press(u"ctrl+v"_s);
+    person.awaitText(
+        kResultText,
+        u"「https://www.example.com/symbol.png」はこのコンピュータのファイルではないため、読み込みません。"_s);
+}
+
+TEST_F(Reader, OpensAFileAndAFolderWhoseNamesAreNoUtf8)
+{
+    // Qt passes arguments on as UTF-8, so the shell makes the names.
+    const auto startWith = [&](const QString& bytesInPrintf, const QString& title) {
+        const QString command = u"exec \"$0\" \"$(printf '%1')\""_s.arg(bytesInPrintf);
+        person.start(u"/bin/sh"_s, title, {u"-c"_s, command, test::builtProgram(kReader)});
+    };
+    const auto symbolAt = [&](const QString& bytesInPrintf, const char* text) {
+        ASSERT_TRUE(QRCodeClass(true).GetQRCodeFrame(text).save(folder.path(u"symbol.png"_s)));
+        const QString command = u"mv symbol.png \"$(printf '%1')\""_s.arg(bytesInPrintf);
+        ASSERT_EQ(QProcess::execute(u"/bin/sh"_s, {u"-c"_s, u"cd \"$0\" && "_s + command, folder.path()}), 0);
+    };
+    symbolAt(u"\\377\\376x.png"_s, "named in no text");
+    startWith(folder.path() + u"/\\377\\376x.png"_s, u"\uFFFD\uFFFDx.png"_s);
+    person.awaitText(kResultText, u"named in no text"_s);
+
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"only"_s));
+    symbolAt(u"only/日本\\200語.png"_s, "the only one in its folder");
+    startWith(folder.path(u"only"_s), u"日本\uFFFD語.png"_s);
+    person.awaitText(kResultText, u"the only one in its folder"_s);
+    // Qt's own removal of the folder cannot reach these names either.
+    QProcess::execute(u"/bin/sh"_s, {u"-c"_s, u"rm -f \"$0\"/*.png \"$0\"/only/*.png"_s, folder.path()});
 }
 
 TEST_F(Reader, PastesTheSheetOfADividedSymbolThatTheMakerCopiedAsTheWholeSet)

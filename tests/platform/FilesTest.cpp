@@ -6,6 +6,7 @@
 
 #include <QProcess>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -166,4 +167,41 @@ TEST(Files, ARefusedWriteSaysWhatRefusedItAndNamesNoPath)
     for (const QString& path : {folder.path(u"disk/a"_s), folder.path(u"disk/missing/folder/a"_s)})
         EXPECT_EQ(platform::writeFile(path, "x").reason(), u"読み出し専用のディスクには書き込めません。"_s)
             << path.toStdString();
+}
+
+TEST(Files, ANameInAnyBytesIsListedReadAndShownWithAVisibleReplacement)
+{
+    struct Name {
+        QByteArray bytes;
+        QString shown;
+    };
+    const Name names[] = {
+        {"\xff\xfex.png", u"\uFFFD\uFFFDx.png"_s},
+        {"\xe6\x97\xa5\xe6\x9c\xac\x80\xe8\xaa\x9e.png", u"日本\uFFFD語.png"_s},
+        {"\x93\xfa\x96\x7b.png", u"\uFFFD\uFFFD\uFFFD{.png"_s},                // Shift_JIS
+        {"\xed\xa0\x80\xc0\xaf.png", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD.png"_s}, // a surrogate and an overlong "/"
+        {"\xf0\x9f\x98\x80\xcc.png", u"\U0001F600\uFFFD.png"_s},
+    };
+    const test::ScratchFolder folder;
+    const QByteArray folderBytes = QFile::encodeName(folder.path());
+    QStringList written;
+    for (const Name& name : names) {
+        SCOPED_TRACE(name.bytes.toHex().toStdString());
+        const QString path = platform::pathFromBytes(folderBytes + '/' + name.bytes);
+        EXPECT_EQ(platform::bytesOfPath(path), folderBytes + '/' + name.bytes);
+        EXPECT_EQ(platform::shownPath(QFileInfo(path).fileName()), name.shown);
+        const int descriptor = ::open((folderBytes + '/' + name.bytes).constData(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(::write(descriptor, name.bytes.constData(), size_t(name.bytes.size())), name.bytes.size());
+        ::close(descriptor);
+        EXPECT_EQ(platform::readFile(path).valueOr({}), name.bytes);
+        written << path;
+    }
+    written.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(platform::filesIn(folder.path()), written);
+    EXPECT_TRUE(platform::isFolder(folder.path()));
+    EXPECT_FALSE(platform::isFolder(written[0]));
+    // Qt's own removal of the folder cannot reach these names.
+    for (const QString& path : written)
+        ::unlink(platform::bytesOfPath(path).constData());
 }

@@ -5,9 +5,8 @@
 #include "maker/document/TextPanels.h"
 #include "maker/document/VodafonePanel.h"
 #include "maker/shell/FileTypes.h"
+#include "platform/Clipboard.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QMimeData>
 
 #include <algorithm>
@@ -18,9 +17,9 @@ namespace {
 /// The MIME types of the picture files on the clipboard, the preferred one first.
 QStringList clipboardPictureTypes()
 {
-    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+    const QStringList offered = platform::clipboardFormats();
     QStringList types{FileTypes::pImageJpeg.Name, FileTypes::pImageGif.Name, FileTypes::pImagePng.Name};
-    types.removeIf([clipboard](const QString& type) { return !clipboard || !clipboard->hasFormat(type); });
+    types.removeIf([&offered](const QString& type) { return !offered.contains(type); });
     return types;
 }
 
@@ -82,7 +81,8 @@ void EditPages::paste()
     const QString type = clipboardPictureTypes().value(0);
     if (!shownPage()->takesPicture(type))
         return;
-    if (const QByteArray data = QApplication::clipboard()->mimeData()->data(type); !data.isEmpty())
+    const std::unique_ptr<QMimeData> content = platform::clipboardContent({type});
+    if (const QByteArray data = content ? content->data(type) : QByteArray(); !data.isEmpty())
         shownPage()->PictureDataPasteToContent(type, data);
 }
 

@@ -1,10 +1,10 @@
 #include "reader/document/FileReading.h"
 
+#include "platform/Files.h"
 #include "platform/Literals.h"
 #include "reader/document/PictureFiles.h"
 #include "reader/document/ResultDocument.h"
 
-#include <QFileInfo>
 
 namespace reader {
 namespace {
@@ -35,7 +35,7 @@ bool readFile(const QString& file, bool withOthers, QRCodeClass& engine, ReadSin
 void readPaths(const QStringList& paths, QRCodeClass& engine, ReadSink& sink)
 {
     for (const QString& path : paths) {
-        const bool isFolder = QFileInfo(path).isDir();
+        const bool isFolder = platform::isFolder(path);
         bool told = false;
         for (const QString& file : filesAt(path)) {
             if (sink.stopped())

@@ -1,5 +1,6 @@
 #include "reader/document/PastedPicture.h"
 
+#include "platform/Clipboard.h"
 #include "platform/Literals.h"
 #include "platform/Picture.h"
 #include "platform/PictureCodec.h"
@@ -22,7 +23,22 @@ std::optional<PictureType> offeredType(const QMimeData& data)
     return std::nullopt;
 }
 
+const QString kAddressesFormat = u"text/uri-list"_s;
+
 } // namespace
+
+QStringList pastedFormats()
+{
+    QStringList formats;
+    for (const PictureType type : kPreferred)
+        formats << platform::pictureTypeInfo(type).mimeType;
+    return formats << platform::kImageDataFormat.toString() << kAddressesFormat;
+}
+
+bool offersPaste(const QStringList& formats)
+{
+    return std::ranges::any_of(pastedFormats(), [&](const QString& format) { return formats.contains(format); });
+}
 
 bool offersPicture(const QMimeData& data)
 {

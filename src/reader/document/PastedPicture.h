@@ -3,10 +3,17 @@
 #include "platform/Result.h"
 
 #include <QImage>
+#include <QStringList>
 
 class QMimeData;
 
 namespace reader {
+
+/// The formats that a paste reads, best first: pictures, then the addresses of files.
+QStringList pastedFormats();
+
+/// Whether a clipboard that offers `formats` holds something that a paste reads.
+bool offersPaste(const QStringList& formats);
 
 /// Whether pasted data offers a picture, be it usable or not.
 bool offersPicture(const QMimeData& data);

@@ -9,14 +9,7 @@ namespace reader {
 
 QStringList filesAt(const QString& path)
 {
-    if (!QFileInfo(path).isDir())
-        return {path};
-    QStringList files;
-    for (const QFileInfo& entry : QDir(path).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase)) {
-        if (entry.isFile())
-            files << entry.filePath();
-    }
-    return files;
+    return platform::isFolder(path) ? platform::filesIn(path) : QStringList{path};
 }
 
 PictureFile::PictureFile(const QString& path)

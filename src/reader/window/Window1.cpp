@@ -3,6 +3,8 @@
 #include "controls/Dialogs.h"
 #include "export/MultiSaveWin.h"
 #include "platform/Bundle.h"
+#include "platform/Clipboard.h"
+#include "platform/Files.h"
 #include "reader/document/PastedPicture.h"
 #include "reader/document/PictureFiles.h"
 #include "reader/pages/ResultPanel.h"
@@ -29,8 +31,7 @@ constexpr std::chrono::seconds kSampleDelay(1);
 
 bool clipboardHasPicture()
 {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && offersPicture(*data);
+    return offersPaste(platform::clipboardFormats());
 }
 
 } // namespace
@@ -175,9 +176,13 @@ void Window1::DecodeQRcode(const QImage& picture)
 
 void Window1::pastePicture()
 {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const std::unique_ptr<QMimeData> data = platform::clipboardContent(pastedFormats());
     if (!data)
         return;
+    if (!offersPicture(*data)) {
+        pasteFiles(*data);
+        return;
+    }
     if (const Result<QImage> picture = pastedPicture(*data); picture) {
         read({{}, *picture});
     } else {
@@ -194,6 +199,19 @@ void Window1::stopReading()
     m_readingBar->hide();
     if (const std::unique_ptr<Run> run = std::move(m_run))
         showRun(*run);
+}
+
+/// A copied file is read as if it were dropped; what is not on this computer is never fetched.
+void Window1::pasteFiles(const QMimeData& data)
+{
+    if (const QStringList files = controls::localFiles(data); !files.isEmpty()) {
+        Event_DropObject({.files = files});
+        return;
+    }
+    const QString address = data.urls().value(0).toDisplayString();
+    Run run{this};
+    windowFor(run, nullptr)->refuse(u"「%1」はこのコンピュータのファイルではないため、読み込みません。"_s.arg(address));
+    showRun(run);
 }
 
 void Window1::read(Source source)
@@ -259,7 +277,7 @@ void Window1::refuseFile(Run& run, const QString& file, const QString& reason)
 {
     Window1* window = windowFor(run, nullptr);
     window->setSource({});
-    window->refuse(u"「%1」を開けませんでした。\n%2"_s.arg(QFileInfo(file).fileName(), reason));
+    window->refuse(u"「%1」を開けませんでした。\n%2"_s.arg(platform::shownPath(QFileInfo(file).fileName()), reason));
 }
 
 void Window1::decodePicture(Run& run, const QImage& picture)
@@ -358,7 +376,7 @@ void Window1::showDocument()
 void Window1::showSavedState()
 {
     const QString& file = m_document.saveFile();
-    setTitle(file.isEmpty() ? kTitle : QFileInfo(file).fileName());
+    setTitle(file.isEmpty() ? kTitle : platform::shownPath(QFileInfo(file).fileName()));
     setWindowFilePath(file);
     setWindowModified(file.isEmpty());
     Toolbar->offerSave(file.isEmpty() && showsSymbols());

@@ -8,6 +8,7 @@
 #include <deque>
 
 class PagePanel;
+class QMimeData;
 class QTimer;
 
 namespace reader {
@@ -49,6 +50,7 @@ public:
     void ScreenShot();
     /// Decodes the picture on the clipboard, or says why it cannot; the window keeps the file that it has.
     void pastePicture();
+    void pasteFiles(const QMimeData& data);
 
 private:
     void buildForm();
