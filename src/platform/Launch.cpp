@@ -1,5 +1,7 @@
 #include "platform/Launch.h"
 
+#include "platform/XConnection.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -14,12 +16,6 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t kNotSent = 0x7f;
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
 
 /// The start-up notification protocol puts the time of the action after "_TIME" at the end of the id.
 quint32 timeInId(const QByteArray& id)
@@ -62,21 +58,6 @@ quint32 displayTime()
 }
 
 namespace {
-
-xcb_connection_t* connectionOf(const QWindow* window)
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != u"xcb" || !window || !window->handle())
-        return nullptr;
-    return x11->connection();
-}
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply{
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr)};
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 /// Where the window manager reads the time of a window's last use: the window that it names for that, or itself.
 xcb_window_t userTimeWindow(xcb_connection_t* connection, xcb_window_t window)

@@ -1,5 +1,7 @@
 #include "platform/WindowFrame.h"
 
+#include "platform/XConnection.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
@@ -51,26 +53,6 @@ MotifHints motifHints(FrameFeatures features)
         }
     }
     return {kHasFunctions | kHasDecorations, functions, decorations, 0, 0};
-}
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-/// The connection to the X server of a window that exists there, or null.
-xcb_connection_t* connectionOf(const QWindow* window)
-{
-    // Other platforms may offer the interface too, without a connection of their own.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (QGuiApplication::platformName() != u"xcb" || !window || !window->handle())
-        return nullptr;
-    return connection;
 }
 
 /// Whether the window manager still holds the window, by the state that it gives each window that it manages.

@@ -10,6 +10,10 @@ namespace {
 const QString kCompose = u"メール送信"_s;
 
 struct Placement : OnADesktop {
+    explicit Placement(const test::DesktopKind& kind = {})
+        : OnADesktop(kind)
+    {}
+
     /// The front window lies wholly on the screen, title bar and frame included, and its middle is that of `owner`.
     /// A window that grows moves back over its owner after it has grown, so its place is read until it is there.
     void expectInFrontOver(const QRect& owner)
@@ -24,6 +28,16 @@ struct Placement : OnADesktop {
         EXPECT_TRUE(person.screenPlace().contains(window)) << "off the screen: " << testing::PrintToString(window);
     }
 };
+
+/// Under window managers that frame a new window sooner and later.
+struct UnderEachManager : Placement, testing::WithParamInterface<QString> {
+    UnderEachManager()
+        : Placement({GetParam()})
+    {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Managers, UnderEachManager, testing::Values(u"openbox"_s, u"icewm"_s),
+                         [](const testing::TestParamInfo<QString>& manager) { return manager.param.toStdString(); });
 
 } // namespace
 
@@ -86,6 +100,53 @@ TEST_F(Placement, TheReadersMailWindowsOpenOverTheWindowsThatTheyServe)
         return testing::Matches(fixedFrame(size, kMinimiseAlone))(hints);
     });
     EXPECT_TRUE(fixed) << hints;
+}
+
+TEST_P(UnderEachManager, TheSendWindowThatGrowsBeforeItIsFramedOpensOverTheComposeWindow)
+{
+    constexpr int kRoundings = 2;
+    person.start(kReader, u"mail.png"_s, {mailSymbolFile()});
+    person.moveWindow({700, 300});
+    const QRect decoding = person.framePlace();
+    person.click(kReaderMailButton);
+    person.await(kCompose);
+    expectInFrontOver(decoding);
+    const QString compose = person.windowId(kCompose);
+    const QRect composePlace = person.framePlace(compose);
+
+    // Nothing listens there, so the reason comes at once, in two lines, and the window grows before it is framed.
+    person.click(kComposeSender);
+    person.type(u"me@example.com"_s);
+    person.click(kComposeServer);
+    person.type(u"127.0.0.1"_s);
+    person.click(kComposeSend);
+    QString sending;
+    ASSERT_TRUE(test::waitUntil([&] {
+        const QString found = QString::fromUtf8(person.desktop().run(
+            u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^%1$"_s.arg(kCompose)}));
+        for (const QString& id : found.split(u'\n', Qt::SkipEmptyParts)) {
+            if (id != compose)
+                sending = id;
+        }
+        return !sending.isEmpty();
+    }));
+    // Its first place once framed, not the place that it may reach later.
+    std::optional<QRect> settled;
+    ASSERT_TRUE(test::waitUntil([&] {
+        QRect place;
+        try {
+            place = person.framePlace(sending);
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+        const bool same = settled == place;
+        settled = place;
+        return same;
+    }));
+    constexpr int kOneLineHigh = 64;
+    EXPECT_GT(person.windowPlace(sending).height(), kOneLineHigh) << "it has not grown";
+    EXPECT_LE((settled->center() - composePlace.center()).manhattanLength(), kRoundings)
+        << testing::PrintToString(*settled) << " is not over " << testing::PrintToString(composePlace);
 }
 
 TEST_F(Placement, ADrawingLargerThanTheWindowOpensWholeOnTheScreen)
