@@ -122,6 +122,10 @@ TEST_P(UnderEveryManager, AMinimisedPaletteComesBackAtTheFirstPressOfEmoji)
     openDocumentWithPalette();
     const QString palette = person.windowId(kPalette);
     const QString document = person.windowId(kMakerWindow);
+    // The palette may be shown before its document has come to the front, and then shows itself afresh above it: a
+    // window manager drops a minimise that comes while the palette is out of its hands.
+    expectOwned(kPalette, document);
+    ASSERT_TRUE(test::waitUntil([&] { return isViewable(palette); }));
     person.desktop().run(u"xdotool"_s, {u"windowminimize"_s, palette});
     ASSERT_TRUE(test::waitUntil([&] { return !isViewable(palette); }));
     if (!isViewable(document)) {

@@ -47,10 +47,10 @@ inline QPointer<EmoWin>& gEmoWin()
     return MakerState::current().emoWin;
 }
 
-/// The emoji palette is open, also while it is minimised.
+/// The emoji palette is open, also while it is minimised or changes the window that it serves.
 inline bool gShowEmoWin()
 {
-    return gEmoWin() && gEmoWin()->isVisible();
+    return gEmoWin() && gEmoWin()->isOpen();
 }
 
 /// Creates the settings folders and reads the settings.

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 constexpr QSize kSize(300, 415);
@@ -58,9 +60,17 @@ EmoWin::EmoWin(const QString& positionFile)
 
 void EmoWin::showAbove()
 {
+    // It comes back by itself, and shown before the window manager has let it go, it might stay unmapped.
+    if (m_changingOwner)
+        return;
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+}
+
+bool EmoWin::isOpen() const
+{
+    return isVisible() || m_changingOwner;
 }
 
 void EmoWin::showEvent(QShowEvent*)
@@ -97,10 +107,11 @@ void EmoWin::serve(QWindow* window)
     }
     // A window manager may leave a shown window where it lay in the stacking as it changes owner, under the window that
     // has just come to the front. Shown afresh, it comes above its new owner.
+    m_changingOwner = true;
     hide();
     controls::setOwner(this, window);
     platform::afterWithdrawal(windowHandle(), [palette = QPointer(this)] {
-        if (palette)
+        if (palette && std::exchange(palette->m_changingOwner, false))
             palette->show();
     });
 }

@@ -21,6 +21,10 @@ public:
     /// Shows the palette above the window in front, or back from its minimised state.
     void showAbove();
 
+    /// Whether the palette is shown, also while it is minimised, and while it is out of sight for a moment as it
+    /// changes the window that it serves.
+    bool isOpen() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -34,4 +38,5 @@ private:
 
     QString m_positionFile;
     PagePanel* CareerPP;
+    bool m_changingOwner = false;
 };
