@@ -5,7 +5,6 @@
 #include "reader/document/PictureFiles.h"
 #include "reader/document/ResultDocument.h"
 
-
 namespace reader {
 namespace {
 
