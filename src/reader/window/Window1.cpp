@@ -61,6 +61,16 @@ Window1::Window1(App& app)
     PreviewTimer->setSingleShot(true);
     PreviewTimer->callOnTimeout(this, [this] { DecodeQRcode(platform::bundlePicture(u"QRCodePre"_s)); });
     PreviewTimer->start(kSampleDelay);
+    // The sample only fills a window that nobody has begun to use: its text would replace what is typed or selected.
+    qApp->installEventFilter(this);
+}
+
+bool Window1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (PreviewTimer->isActive() && event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this)
+        PreviewTimer->stop();
+    return Window::eventFilter(watched, event);
 }
 
 Window1::~Window1() = default;

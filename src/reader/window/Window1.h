@@ -52,6 +52,9 @@ public:
     void pastePicture();
     void pasteFiles(const QMimeData& data);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildForm();
     void connectControls();
