@@ -2,8 +2,6 @@
 #include "mail/MailSettingsFormat.h"
 #include "maker/Fields.h"
 
-#include <QRegularExpression>
-
 using namespace landmarks;
 using namespace test;
 
@@ -29,19 +27,11 @@ struct Owners : OnADesktop, testing::WithParamInterface<QString> {
         putFile(settingsPath(u"Internet/NetPrefFile0002.prf"_s), stream.bytes());
     }
 
-    /// The window that the shown window of that title names as its owner, as `Person::windowId` gives it.
-    QString ownerOf(const QString& title)
-    {
-        const QString owner = person.properties(title, {u"WM_TRANSIENT_FOR"_s});
-        const QString number = QRegularExpression(u"# (0x[0-9a-f]+)"_s).match(owner).captured(1);
-        return QString::number(number.toULongLong(nullptr, 16));
-    }
-
     /// A window may name its owner a moment after it is shown.
     void expectOwned(const QString& title, const QString& ownerId)
     {
         QString owner;
-        EXPECT_TRUE(waitUntil([&] { return (owner = ownerOf(title)) == ownerId; }))
+        EXPECT_TRUE(waitUntil([&] { return (owner = person.ownerOf(title)) == ownerId; }))
             << title.toStdString() << " is owned by " << owner.toStdString() << ", not by " << ownerId.toStdString();
     }
 
