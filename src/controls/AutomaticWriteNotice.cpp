@@ -1,7 +1,6 @@
 #include "controls/AutomaticWriteNotice.h"
 
 #include "controls/Dialogs.h"
-#include "controls/Window.h"
 #include "helpers/AutomaticWrites.h"
 #include "platform/Literals.h"
 
@@ -9,7 +8,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
-#include <QWindow>
 
 namespace controls {
 namespace {
@@ -51,18 +49,6 @@ void tell(const QString& path, const QString& reason)
     // It must not hold the program open once the last window has closed.
     state.box->setAttribute(Qt::WA_QuitOnClose, false);
     state.box->setWindowModality(Qt::NonModal);
-    // At the start no document may be shown yet, and the first one would come above the notice; so the notice waits
-    // for one to own it.
-    const auto own = [box = state.box.data()](QWindow* front) {
-        const QWindow* owner = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
-        if (!controls::holdsDocument(front) || (controls::holdsDocument(owner) && owner->isVisible()))
-            return;
-        controls::setOwner(box, front);
-        if (box->isVisible())
-            controls::bringToFront(box);
-    };
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, state.box, own);
-    own(QGuiApplication::focusWindow());
     state.box->show();
 }
 
