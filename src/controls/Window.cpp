@@ -390,6 +390,12 @@ void controls::bringToFront(QWidget* window)
     window->activateWindow();
 }
 
+bool controls::holdsDocument(const QWindow* window)
+{
+    const auto* shown = window ? qobject_cast<const Window*>(QWidget::find(window->winId())) : nullptr;
+    return shown && shown->menuBar();
+}
+
 void controls::fixFrame(QWidget* window, platform::FrameFeatures buttons)
 {
     constexpr Qt::WindowFlags kKept =

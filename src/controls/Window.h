@@ -88,6 +88,10 @@ void keepWindowsWithinTheirScreens();
 /// Shows a window in front of the others, also when it was minimised.
 void bringToFront(QWidget* window);
 
+/// Whether `window` holds a document or a drawing: those windows have menus of their own. A window that serves the
+/// program as a whole, rather than one mail or dialog, is owned by one of them.
+bool holdsDocument(const QWindow* window);
+
 /// Gives a window of fixed size a frame with those buttons, and without a maximise button or edges to resize by,
 /// whenever it is shown. A frameless window stays without a frame.
 void fixFrame(QWidget* window, platform::FrameFeatures buttons);

@@ -43,17 +43,17 @@ EmailWindow::EmailWindow(Variant variant, const QWidget* owner)
     connect(&QrSmtp, &SmtpClient::failed, this, &EmailWindow::QrSmtp_ServerError);
     connect(&QrSmtp, &SmtpClient::mailSent, this, &EmailWindow::QrSmtp_MailSent);
     controls::placeOver(this, owner);
-    if (owner)
+    if (owner) {
         m_middle = owner->frameGeometry().center();
-    // A compose window gives way to the window that sends its mail, which then serves the window that it served.
-    QWindow* served = owner ? owner->window()->windowHandle() : nullptr;
-    controls::setOwner(this, served && served->transientParent() ? served->transientParent() : served);
+        m_served = owner->window()->windowHandle();
+    }
 }
 
 void EmailWindow::MessageSend(const EmailMessage& message, const QString& server, const SmtpLogin& login)
 {
     const SmtpLogin used = m_variant == Variant::Modal && login.authentic ? login : SmtpLogin();
     QrSmtp.send({server, used.userName, used.password}, message);
+    controls::setOwner(this, shownServedWindow());
     show();
     // A window that grows before the window manager has framed it would be placed without its frame.
     windowHandle()->installEventFilter(this);
@@ -111,6 +111,16 @@ void EmailWindow::showStatus(const QString& text)
     content()->resize(size);
     if (grows && isVisible())
         keepOverOwner();
+}
+
+/// The window that it serves while that is shown, or else the nearest shown window that that one serves. A compose
+/// window hides or closes as its mail goes, and a window owned by one that is not on the screen is kept above nothing.
+QWindow* EmailWindow::shownServedWindow() const
+{
+    QWindow* window = m_served;
+    while (window && !window->isVisible() && window->transientParent())
+        window = window->transientParent();
+    return window;
 }
 
 /// Its middle stays over the window that it serves. The place is worked out afresh each time, since the window manager

@@ -4,9 +4,12 @@
 #include "mail/MailSettings.h"
 #include "platform/SmtpClient.h"
 
+#include <QPointer>
+
 #include <optional>
 
 class QProgressBar;
+class QWindow;
 
 /// Sends one message through a server, and shows how that goes. It closes by itself after a success, stays open with
 /// the reason after a failure, and deletes itself when it closes.
@@ -19,8 +22,8 @@ public:
         Modal,      ///< Is modal, logs in if the settings say so, and shows the server's greeting.
     };
 
-    /// Opens over `owner`, and stays over it as it grows. It is owned by `owner`, or by the window that `owner` serves,
-    /// if it has one: the compose window hides or closes as its mail goes.
+    /// Opens over `owner`, and stays over it as it grows. Once shown it is owned by `owner` if that is still shown, or
+    /// else by the nearest shown window that `owner` serves.
     EmailWindow(Variant variant, const QWidget* owner);
 
     /// Shows the window and returns at once. The Modal variant logs in with `login` if it is in use.
@@ -42,10 +45,12 @@ private:
     void QrSmtp_MailSent();
     void showStatus(const QString& text);
     void keepOverOwner();
+    QWindow* shownServedWindow() const;
 
     Variant m_variant;
     /// The middle of the owner's frame when the window opened: a hidden owner no longer tells its frame.
     std::optional<QPoint> m_middle;
+    QPointer<QWindow> m_served;
     bool m_sent = false;
     SmtpClient QrSmtp;
     QProgressBar* SendPB;

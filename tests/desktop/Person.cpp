@@ -260,6 +260,13 @@ QString Person::properties(const QString& title, const QStringList& names)
     return QString::fromUtf8(m_desktop.run(u"xprop"_s, QStringList{u"-id"_s, windowId(title)} + names));
 }
 
+QString Person::ownerOf(const QString& title)
+{
+    const QString owner = properties(title, {u"WM_TRANSIENT_FOR"_s});
+    const QRegularExpressionMatch number = QRegularExpression(u"# (0x[0-9a-f]+)"_s).match(owner);
+    return number.hasMatch() ? QString::number(number.captured(1).toULongLong(nullptr, 16)) : QString();
+}
+
 QString Person::frameHints(const QString& title)
 {
     return properties(title, {u"WM_NORMAL_HINTS"_s, u"_MOTIF_WM_HINTS"_s});

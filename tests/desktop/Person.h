@@ -82,6 +82,8 @@ public:
     QString windowId(const QString& title);
     /// Those properties of a shown window with that title, as xprop prints them.
     QString properties(const QString& title, const QStringList& names);
+    /// The window that a shown window with that title names as its owner, as `windowId` gives it; empty if none.
+    QString ownerOf(const QString& title);
     /// What a shown window with that title tells the window manager of its size and frame, as xprop prints it.
     QString frameHints(const QString& title);
     /// The program windows that the window manager has, from the lowest to the highest on the screen, as `windowId`

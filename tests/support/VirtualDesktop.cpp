@@ -63,8 +63,13 @@ VirtualDesktop::~VirtualDesktop()
     setHopelessness({});
     setPatience(m_earlierPatience);
     for (; !m_processes.empty(); m_processes.pop_back()) {
-        m_processes.back()->terminate();
-        m_processes.back()->waitForFinished();
+        QProcess& process = *m_processes.back();
+        process.terminate();
+        // A window manager has nothing to keep, and one of them at times hangs in its handler of the signal.
+        constexpr int kManagerMilliseconds = 2000;
+        if (&process == m_manager && !process.waitForFinished(kManagerMilliseconds))
+            process.kill();
+        process.waitForFinished();
     }
 }
 

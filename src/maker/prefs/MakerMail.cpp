@@ -52,8 +52,12 @@ void MailEditWindow::send()
     EmailMessage message = mail::messageOf(draft(), field(AddressKind::Sender)->text());
     message.attachment = EmailAttachment::fromFile(mAttachment);
     emit sending(draft());
-    startSending(message, field(AddressKind::Server)->text(), this);
+    const QString server = field(AddressKind::Server)->text();
+    // Made while this window is shown, so that it opens over it; shown once this one has gone, so that it is owned by
+    // the drawing.
+    auto* progress = new EmailWindow(EmailWindow::Variant::Background, this);
     close();
+    progress->MessageSend(message, server, {});
 }
 
 } // namespace maker

@@ -22,16 +22,6 @@ namespace {
 constexpr QSize kSize(300, 415);
 constexpr QRgb kBackground = 0xEDEDED;
 
-/// Every window manager keeps a window above its owner, but not every one keeps it above the owner's whole group, so
-/// the palette follows the window in front, as long as that holds a document or a drawing: those are the windows with
-/// menus of their own. A dialog in front, owned by the same window, comes above the palette, and a mail window leaves
-/// the palette to the window that it serves.
-bool serves(QWindow* window)
-{
-    const auto* served = window ? qobject_cast<const Window*>(QWidget::find(window->winId())) : nullptr;
-    return served && served->menuBar();
-}
-
 } // namespace
 
 EmoWin::EmoWin(const QString& positionFile)
@@ -97,9 +87,12 @@ void EmoWin::CareerBB_Action(int index)
     CareerPP->setCurrentIndex(index);
 }
 
+/// Every window manager keeps a window above its owner, but not every one keeps it above the owner's whole group, so
+/// the palette follows the document or drawing window in front. A dialog in front, owned by the same window, comes
+/// above the palette, and a mail window leaves the palette to the window that it serves.
 void EmoWin::serve(QWindow* window)
 {
-    if (!serves(window) || windowHandle()->transientParent() == window)
+    if (!controls::holdsDocument(window) || windowHandle()->transientParent() == window)
         return;
     if (!isVisible() || isMinimized()) {
         controls::setOwner(this, window);
