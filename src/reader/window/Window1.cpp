@@ -61,15 +61,21 @@ Window1::Window1(App& app)
     PreviewTimer->setSingleShot(true);
     PreviewTimer->callOnTimeout(this, [this] { DecodeQRcode(platform::bundlePicture(u"QRCodePre"_s)); });
     PreviewTimer->start(kSampleDelay);
-    // The sample only fills a window that nobody has begun to use: its text would replace what is typed or selected.
+    // The sample only fills a window in which nobody has begun to write: its text would replace what was typed.
     qApp->installEventFilter(this);
 }
 
 bool Window1::eventFilter(QObject* watched, QEvent* event)
 {
     if (PreviewTimer->isActive() && event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this)
-        PreviewTimer->stop();
+        && static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool writes =
+            key->matches(QKeySequence::Paste)
+            || (!key->text().isEmpty() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+        if (writes)
+            PreviewTimer->stop();
+    }
     return Window::eventFilter(watched, event);
 }
 
