@@ -49,6 +49,8 @@ void tell(const QString& path, const QString& reason)
     // It must not hold the program open once the last window has closed.
     state.box->setAttribute(Qt::WA_QuitOnClose, false);
     state.box->setWindowModality(Qt::NonModal);
+    // Nor may it take the keys that the user is typing into a window, or the command to quit.
+    state.box->setAttribute(Qt::WA_ShowWithoutActivating);
     state.box->show();
 }
 
