@@ -50,6 +50,17 @@ struct OnADesktop : testing::Test {
         EXPECT_THAT(hints, matcher) << title.toStdString();
     }
 
+    /// Sends the mail of the reader's compose window in front through a server where nothing listens, so that the send
+    /// window stays to tell why, in a reason of two lines.
+    void sendToNoServer()
+    {
+        person.click(landmarks::kComposeSender);
+        person.type(u"me@example.com"_s);
+        person.click(landmarks::kComposeServer);
+        person.type(u"127.0.0.1"_s);
+        person.click(landmarks::kComposeSend);
+    }
+
     /// A picture of a mail symbol in the working folder, for the reader's mail page; its path.
     QString mailSymbolFile() const
     {

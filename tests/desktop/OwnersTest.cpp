@@ -89,11 +89,7 @@ TEST_P(Owners, TheReadersSendWindowIsOwnedByTheDocumentWhoseMailItSends)
     const QString decoding = person.windowId(u"mail.png"_s);
     person.click(kReaderMailButton);
     person.await(kMailWindow);
-    person.click(kComposeSender);
-    person.type(u"me@example.com"_s);
-    person.click(kComposeServer);
-    person.type(u"127.0.0.1"_s);
-    person.click(kComposeSend);
+    sendToNoServer();
     awaitSendWindow();
     expectOwned(kMailWindow, decoding);
 }

@@ -85,11 +85,7 @@ TEST_F(Placement, TheReadersMailWindowsOpenOverTheWindowsThatTheyServe)
     person.await(kCompose);
 
     // Nothing listens there, so the progress window stays to tell why.
-    person.click(kComposeSender);
-    person.type(u"me@example.com"_s);
-    person.click(kComposeServer);
-    person.type(u"127.0.0.1"_s);
-    person.click(kComposeSend);
+    sendToNoServer();
     ASSERT_TRUE(test::waitUntil([&] { return person.windowPlace().width() == 302; }));
     expectInFrontOver(compose);
     // Its status may take more lines than one once the reason has come, and the window grows to hold them.
@@ -115,11 +111,7 @@ TEST_P(UnderEachManager, TheSendWindowThatGrowsBeforeItIsFramedOpensOverTheCompo
     const QRect composePlace = person.framePlace(compose);
 
     // Nothing listens there, so the reason comes at once, in two lines, and the window grows before it is framed.
-    person.click(kComposeSender);
-    person.type(u"me@example.com"_s);
-    person.click(kComposeServer);
-    person.type(u"127.0.0.1"_s);
-    person.click(kComposeSend);
+    sendToNoServer();
     QString sending;
     ASSERT_TRUE(test::waitUntil([&] {
         const QString found = QString::fromUtf8(person.desktop().run(
