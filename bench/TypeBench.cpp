@@ -1,12 +1,17 @@
 // Typing at the end of one long line of a text area, the blinking cursor there, and setting such a line where a short
 // text was: digits without a place to break against the same digits with a space after every ten, and the blink
-// against that in a field of one word.
+// against that in a field of one word. Typing at the end of a long text shape's name against typing into a field of
+// the same size that holds the same text: what the drawing adds to the field's own work.
 
 #include "Comparison.h"
 #include "Offscreen.h"
 #include "controls/EditFields.h"
+#include "drawing/DrawPrefModule.h"
+#include "drawing/DrawWindow.h"
+#include "mail/NetPref.h"
 #include "support/Test.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -34,13 +39,18 @@ void check(bool condition, const char* what)
         qFatal("type-long-line: %s", what);
 }
 
-/// A field of the size of the maker's free text, shown with the cursor at the end of `text`.
+/// The size of the maker's free text.
+constexpr QSize kFreeText(360, 314);
+/// The size of the field of a drawing's shape name.
+constexpr QSize kShapeName(160, 56);
+
+/// A field shown with the cursor at the end of `text`.
 class Field {
 public:
-    explicit Field(const QString& text)
+    explicit Field(const QString& text, QSize size = kFreeText)
         : m_text(text)
     {
-        m_area.resize(360, 314);
+        m_area.resize(size);
         m_area.setText(text);
         m_area.show();
         check(QTest::qWaitForWindowExposed(&m_area), "the field is not shown");
@@ -78,6 +88,51 @@ private:
 
     QString m_text;
     ExTextAreaClass m_area;
+};
+
+/// A drawing window whose one shape is a text named `text`, selected, with the cursor at the end of the name's field.
+class Drawn {
+public:
+    explicit Drawn(const QString& text)
+        : m_text(text)
+    {
+        drawing::DrawPrefModule::InitDraw();
+        m_window.show();
+        check(QTest::qWaitForWindowExposed(&m_window), "the drawing is not shown");
+        auto* textButton = m_window.findChild<QAbstractButton*>(u"KatachiButton2"_s);
+        m_field = m_window.findChild<ExTextAreaClass*>(u"EditField1"_s);
+        check(textButton && m_field, "the drawing window has no text button or no name field");
+        textButton->click();
+        m_field->setText(text);
+        m_field->setFocus();
+        m_field->moveCursor(QTextCursor::End);
+        m_window.repaint();
+    }
+    Drawn(const Drawn&) = delete;
+    Drawn& operator=(const Drawn&) = delete;
+    ~Drawn() { drawing::DrawPrefModule::FinishDraw(); }
+
+    /// Types a digit and takes it back, and shows the window after each key.
+    void typeAndDelete()
+    {
+        press(Qt::Key_5);
+        press(Qt::Key_Backspace);
+        const drawing::Katachi* shape = m_window.document().FocusObj();
+        check(shape && shape->name.size() == m_text.size(), "the keys did not reach the shape");
+    }
+
+private:
+    void press(Qt::Key key)
+    {
+        QTest::keyClick(m_field, key);
+        m_window.repaint();
+    }
+
+    NetPrefModule::NetState m_net;
+    drawing::DrawPrefModule::DrawState m_draw;
+    QString m_text;
+    drawing::DrawWindow m_window{nullptr, {}};
+    ExTextAreaClass* m_field = nullptr;
 };
 
 /// A field with the focus, and its cursor at the start of `text`, as after it was set.
@@ -136,11 +191,14 @@ int main(int argc, char** argv)
     Blinking blinkingInRun(test::digits(kMegabyte));
     Blinking blinkingInWord(u"word"_s);
     Shown shown;
+    Drawn drawn(test::digits(kDigits));
+    Field shapeName(test::digits(kDigits), kShapeName);
     const QString digits = test::digits(kDigits);
     const QString spacedDigits = spaced(digits);
     bench::run({{"type-long-line", [&] { unbroken.typeAndDelete(); }, [&] { words.typeAndDelete(); }},
                 {"blink-long-line", [&] { blinkingInRun.blink(); }, [&] { blinkingInWord.blink(); }},
-                {"set-long-line", [&] { shown.showAndLeave(digits); }, [&] { shown.showAndLeave(spacedDigits); }}});
+                {"set-long-line", [&] { shown.showAndLeave(digits); }, [&] { shown.showAndLeave(spacedDigits); }},
+                {"type-long-shape", [&] { drawn.typeAndDelete(); }, [&] { shapeName.typeAndDelete(); }}});
 
     Field megabyte(test::digits(kMegabyte));
     std::fprintf(stderr, "a key at the end of %lld digits on one line: %.0f ms\n", static_cast<long long>(kMegabyte),

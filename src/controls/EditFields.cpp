@@ -129,21 +129,41 @@ QString withLineFeeds(QString lines)
 /// The longest block whose layout data are built afresh for each drawing of it, in characters.
 constexpr int kLongestUncachedBlock = 10'000;
 
-/// What a block notes in its user state.
-constexpr int kHoldsLongRun = 1;
+/// What a block notes in its user state, as bits; a block that was never noted has -1.
+enum BlockNote { kHoldsLongRun = 1, kLeftToRight = 2, kRightToLeft = 4 };
 
-bool holdsLongRun(const QTextBlock& block)
+/// Of a block or a line; one without text has no direction.
+int noteOf(QStringView text)
 {
-    return block.userState() == kHoldsLongRun;
+    int note = platform::hasLongUnbrokenRun(text) ? kHoldsLongRun : 0;
+    if (!text.isEmpty())
+        note |= text.isRightToLeft() ? kRightToLeft : kLeftToRight;
+    return note;
 }
 
-bool anyHoldsLongRun(const QTextDocument& document)
+int notesOf(const QTextDocument& document)
 {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (holdsLongRun(block))
-            return true;
-    }
-    return false;
+    int notes = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        notes |= std::max(block.userState(), 0);
+    return notes;
+}
+
+/// Qt finds a block's direction afresh wherever it places the cursor, and in a text without letters that costs the
+/// whole block, so while all lines agree their direction is set, and they are laid out as Qt would lay them out.
+QTextOption optionFor(QTextOption option, int notes)
+{
+    option.setWrapMode(notes & kHoldsLongRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const int directions = notes & (kLeftToRight | kRightToLeft);
+    option.setTextDirection(directions == kLeftToRight   ? Qt::LeftToRight
+                            : directions == kRightToLeft ? Qt::RightToLeft
+                                                         : Qt::LayoutDirectionAuto);
+    return option;
+}
+
+bool sameLayout(const QTextOption& one, const QTextOption& other)
+{
+    return one.wrapMode() == other.wrapMode() && one.textDirection() == other.textDirection();
 }
 
 } // namespace
@@ -218,10 +238,20 @@ void ExTextAreaClass::setText(const QString& text)
     const QString lines = withLineFeeds(platform::withLineEnds(text, u"\n"_s));
     if (lines == this->text())
         return;
-    // Qt lays the new text out before the document tells of it, under the mode that its emptying left; the old text,
-    // laid out again now, costs little when wrapped anywhere.
-    if (platform::hasLongUnbrokenRun(lines))
-        setWordWrapMode(QTextOption::WrapAnywhere);
+    // Qt lays the new text out before the document tells of it, under the options that its emptying left, so they are
+    // chosen now where that makes the layout cheaper; the old text, laid out again now, costs little when wrapped
+    // anywhere.
+    int notes = 0;
+    for (const QStringView line : QStringView(lines).tokenize(u'\n'))
+        notes |= noteOf(line);
+    QTextOption current = document()->defaultTextOption();
+    current.setWrapMode(wordWrapMode());
+    QTextOption option = optionFor(current, notes);
+    if (!(notes & kHoldsLongRun))
+        option.setWrapMode(current.wrapMode());
+    if (option.textDirection() == Qt::LayoutDirectionAuto)
+        option.setTextDirection(current.textDirection());
+    setLayoutOption(option);
     setPlainText(lines);
 }
 
@@ -232,22 +262,23 @@ void ExTextAreaClass::followUnbrokenRuns(int position, int added)
     if (content.isEmpty())
         return;
     const QTextBlock last = content.findBlock(position + added);
-    bool longRun = false;
     for (QTextBlock block = content.findBlock(position); block.isValid(); block = block.next()) {
-        block.setUserState(platform::hasLongUnbrokenRun(block.text()) ? kHoldsLongRun : 0);
+        block.setUserState(noteOf(block.text()));
         // Qt frees a block's layout data after drawing it, and the blinking cursor then costs the whole block's
         // character analysis twice a second.
         block.layout()->setCacheEnabled(block.length() > kLongestUncachedBlock);
-        longRun = longRun || holdsLongRun(block);
         if (block == last)
             break;
     }
-    // Only the blocks that changed can have gained a long run, but one elsewhere can still hold one.
-    if (!longRun && wordWrapMode() == QTextOption::WrapAnywhere)
-        longRun = anyHoldsLongRun(content);
-    const QTextOption::WrapMode mode = longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
-    if (mode != wordWrapMode())
-        setWordWrapMode(mode);
+    setLayoutOption(optionFor(content.defaultTextOption(), notesOf(content)));
+}
+
+void ExTextAreaClass::setLayoutOption(const QTextOption& option)
+{
+    // The field keeps a wrap mode of its own, which it gives the document only where the two differ.
+    if (!sameLayout(option, document()->defaultTextOption()))
+        document()->setDefaultTextOption(option);
+    setWordWrapMode(option.wrapMode());
 }
 
 void ExTextAreaClass::keyPressEvent(QKeyEvent* event)

@@ -50,7 +50,9 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    /// Notes which of the blocks from `position` to `position + added` hold a long unbroken run, and chooses the wrap
-    /// mode before the document lays them out.
+    /// Notes which of the blocks from `position` to `position + added` hold a long unbroken run and which way they
+    /// run, and chooses the wrap mode and the direction before the document lays them out.
     void followUnbrokenRuns(int position, int added);
+    /// Lays the text out again only if the wrap mode or the direction differs.
+    void setLayoutOption(const QTextOption& option);
 };

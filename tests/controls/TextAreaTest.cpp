@@ -163,3 +163,30 @@ TEST_F(TextArea, WrapsAnywhereOnlyWhileALineHoldsALongRunWithoutABreak)
                   step.anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 }
+
+// Qt looks for the direction of a line wherever it places the cursor, through the whole of a line without letters.
+TEST_F(TextArea, SetsTheDirectionThatAllItsLinesShareAndLeavesMixedOnesToQt)
+{
+    const QString arabic = repeated(u"نص عربي ", 400);
+    const struct {
+        const char* kind;
+        QString text;
+        Qt::LayoutDirection direction;
+    } texts[] = {
+        {"digits", test::digits(20'000), Qt::LeftToRight},
+        {"Arabic", arabic + u"\n\n"_s + arabic, Qt::RightToLeft},
+        {"digits and Arabic", test::digits(20) + u'\n' + arabic, Qt::LayoutDirectionAuto},
+    };
+    for (const auto& [kind, text, direction] : texts) {
+        SCOPED_TRACE(kind);
+        area->setText(text);
+        EXPECT_EQ(area->document()->defaultTextOption().textDirection(), direction);
+        const bool rightToLeft = direction == Qt::RightToLeft;
+        EXPECT_EQ(area->cursorRect().center().x() > area->viewport()->width() / 2, rightToLeft);
+    }
+    QTextCursor digitsLine(area->document());
+    digitsLine.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    area->setTextCursor(digitsLine);
+    QTest::keyClick(area.get(), Qt::Key_Delete);
+    EXPECT_EQ(area->document()->defaultTextOption().textDirection(), Qt::RightToLeft) << "the digits' line deleted";
+}

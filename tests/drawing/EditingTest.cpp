@@ -238,6 +238,28 @@ TEST_F(Editing, ATextsHeightFollowsItsLinesAndItsSize)
     EXPECT_EQ(text("EditField1"), u"文字 2"_s);
 }
 
+// Setting the lines of a long name costs its whole length, so a key sets them once, for the height and the picture.
+TEST_F(Editing, AKeyTypedIntoALongTextSetsItsLinesOnce)
+{
+    add(Text);
+    auto* field = find<ExTextAreaClass>(window, "EditField1");
+    field->setText(test::digits(20'000));
+    field->setFocus();
+    field->moveCursor(QTextCursor::End);
+    canvas()->repaint();
+
+    const int before = TextLayoutCache::layoutsMade();
+    QTest::keyClick(field, Qt::Key_5);
+    canvas()->repaint();
+    EXPECT_EQ(TextLayoutCache::layoutsMade() - before, 1);
+
+    // A copy starts without lines of its own, and sets them afresh.
+    const Drawing fresh = drawing();
+    EXPECT_EQ(selected().name, test::digits(20'000) + u'5');
+    EXPECT_EQ(selected().ichi.H, textSize(fresh.obj.last(), selected().ichi.W).height());
+    EXPECT_EQ(drawing().compose(), fresh.compose());
+}
+
 TEST_F(Editing, SizeCommandsStartFromThePicturesOwnSize)
 {
     add(Image);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/model/Basyo.h"
+#include "drawing/model/ShapeText.h"
 
 #include <QColor>
 #include <QImage>
@@ -45,6 +46,7 @@ struct Katachi {
     bool moji_italic = false;
     double msk = 0; ///< Transparency in percent.
     KeyedPictureCache mac;
+    TextLayoutCache lines; ///< Of a text shape.
 
     bool is(ShapeKind kind) const { return syurui == kindName(kind); }
 
