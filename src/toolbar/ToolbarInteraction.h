@@ -23,8 +23,8 @@ public:
     /// The button in the window's menu bar was clicked with these keys held.
     void ToolbarClicked(Qt::KeyboardModifiers keys);
 
-    /// The keyboard has come to the bar for this reason: Backtab takes it to the last button, anything else to the
-    /// button that it was on, or to the first.
+    /// The keyboard has come to the bar for this reason: Tab takes it to the first button, Backtab to the last, and
+    /// anything else back to the button that it was on.
     void enterKeyboard(Qt::FocusReason reason);
     /// Takes the keyboard to the next or the previous button; false if there is none that way.
     bool stepKeyboard(bool forward);

@@ -331,6 +331,10 @@ void ZtToolbar::setIsVisible(bool visible)
 {
     if (!m_mover || !CanBeHidden || visible == IsVisible() || m_interaction->isCustomizing())
         return;
+    // A bar out of view is no stop of the tab order.
+    setFocusPolicy(visible ? Qt::TabFocus : Qt::NoFocus);
+    if (!visible && hasFocus())
+        focusNextChild();
     if (visible) {
         m_savedMode.reset();
         m_mover->SlideDown();
