@@ -88,13 +88,14 @@ void OutputPanel::addSizeControls()
     addLabel("StaticText7", {25, 405, 100, 20}, u"キャンバスサイズ:"_s)->setFont(underlined);
 
     const QSize size = m_document.drawing().size;
-    addLabel("StaticText9", {23, 430, 30, 20}, u"幅:"_s, Qt::AlignRight);
+    // The captions reach further left than their given places, to leave room for the mnemonic.
     Slider1 = addSlider("Slider1", {60, 433, 120, 16, Width}, kShortestSide, m_room.width(), size.width());
+    addCaption("StaticText9", {17, 430, 41, 20}, u"幅:"_s, Slider1, u'W', Qt::AlignRight);
     add<LittleArrows>("LittleArrows1", {189, 428, 15, 24, Right}, Slider1);
     StaticText1 = addLabel("StaticText1", {209, 430, 60, 20, Right}, QString::number(size.width()));
 
-    addLabel("StaticText10", {23, 460, 30, 20}, u"高さ:"_s, Qt::AlignRight);
     Slider2 = addSlider("Slider2", {60, 463, 120, 16, Width}, kShortestSide, m_room.height(), size.height());
+    addCaption("StaticText10", {17, 460, 41, 20}, u"高さ:"_s, Slider2, u'H', Qt::AlignRight);
     add<LittleArrows>("LittleArrows2", {189, 458, 15, 24, Right}, Slider2);
     StaticText2 = addLabel("StaticText2", {209, 460, 60, 20, Right}, QString::number(size.height()));
 }
@@ -102,9 +103,9 @@ void OutputPanel::addSizeControls()
 void OutputPanel::addFormatControls()
 {
     const OutputSettings& output = m_document.drawing().output;
-    addLabel("StaticText11", {284, 405, 40, 20, Right}, u"ズーム:"_s, Qt::AlignRight);
     Slider3 = addSlider("Slider3", {330, 407, 120, 16, Right}, OutputSettings::kLeastZoom, OutputSettings::kMostZoom,
                         output.zoomPercent(), 10);
+    addCaption("StaticText11", {272, 405, 52, 20, Right}, u"ズーム:"_s, Slider3, u'Z', Qt::AlignRight);
     add<LittleArrows>("LittleArrows3", {459, 402, 15, 24, Right}, Slider3);
     StaticText12 = addLabel("StaticText12", {478, 405, 40, 20, Right}, u"100%"_s);
 
@@ -112,8 +113,8 @@ void OutputPanel::addFormatControls()
     StaticText6 = addLabel("StaticText6", {330, 430, 128, 20, Right});
     FileTypePM = addPopup("FileTypePM", {460, 431, 55, 18, Right}, typeRows(), output.mExpType);
 
-    addLabel("StaticText4", {280, 453, 44, 20, Right}, u"色/品質:"_s, Qt::AlignRight);
     IrokazuPM = addPopup("IrokazuPM", {328, 454, 128, 18, Right}, colourCountRows(), output.mExpMode);
+    addCaption("StaticText4", {270, 453, 54, 20, Right}, u"色/品質:"_s, IrokazuPM, u'Q', Qt::AlignRight);
     QualityPM = addPopup("QualityPM", {460, 454, 55, 18, Right}, qualityRows(), output.mExpQuality);
 }
 

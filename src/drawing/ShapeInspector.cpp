@@ -151,8 +151,8 @@ void ShapeInspector::addShapeMenu()
 
 void ShapeInspector::addLineAndFillControls()
 {
-    QLabel* widthCaption = addCaption(0, {347, 37, 90, 20}, u"フレーム"_s, Qt::AlignRight);
     PopupMenu1 = addPopup("PopupMenu1", {444, 37, 70, 18}, numberRows(0, 10), 1);
+    QLabel* widthCaption = addCaption(0, {347, 37, 90, 20}, u"フレーム"_s, Qt::AlignRight, PopupMenu1, u'R');
     QLabel* colourCaption = addCaption(1, {347, 67, 90, 20}, u"フレーム／文字色"_s, Qt::AlignRight);
     IroErabi0 = add<Swatch>("IroErabi0", {449, 64, 60, 24}, Qt::black);
     FillCB = addCheckBox("FillCB", {357, 97, 86, 20}, u"フィルカラー"_s, true);
@@ -170,8 +170,9 @@ void ShapeInspector::addLineAndFillControls()
 
 void ShapeInspector::addOpacityControls()
 {
-    QLabel* caption = addCaption(3, {355, 131, 36, 20}, u"不透明"_s);
-    Slider4 = addSlider("Slider4", {393, 133, 80, 16}, 0, kOpaque, kOpaque);
+    // Nudged to the right of its given place, to leave its caption room for the mnemonic.
+    Slider4 = addSlider("Slider4", {406, 133, 67, 16}, 0, kOpaque, kOpaque);
+    QLabel* caption = addCaption(3, {353, 131, 51, 20}, u"不透明"_s, Qt::AlignLeft, Slider4, u'P');
     QLabel* TransST = addLabel("TransST", {478, 131, 40, 20}, u"100%"_s);
     addSeparator("Separator1", {351, 159, 167, 4});
     enableFor(kEveryKind, {caption, Slider4, TransST});
@@ -200,12 +201,12 @@ void ShapeInspector::addPictureControls()
 
 void ShapeInspector::addTextControls()
 {
-    QLabel* caption = addCaption(2, {356, 208, 40, 20}, u"文字"_s);
     PopupMenu4 = addPopup("PopupMenu4", {443, 208, 70, 18}, numberRows(6, 20) << u"24"_s << u"28"_s << u"32"_s, 6);
     PopupMenu5 = addPopup("PopupMenu5", {353, 233, 160, 18}, QFontDatabase::families());
     showRow(PopupMenu5, kFallbackFont.toString());
     showRow(PopupMenu5, Katachi().moji_font);
     EditField1 = addTextArea("EditField1", {353, 259, 160, 56, Height}, u"文字入力"_s);
+    QLabel* caption = addCaption(2, {356, 208, 40, 20}, u"文字"_s, Qt::AlignLeft, EditField1, u'T');
     controls::setTextSize(EditField1, 12);
     CheckBox1 = addCheckBox("CheckBox1", {353, 317, 76, 20, Bottom}, u"ボールド"_s);
     CheckBox2 = addCheckBox("CheckBox2", {431, 317, 80, 20, Bottom}, u"イタリック"_s);
@@ -236,9 +237,11 @@ void ShapeInspector::addCommandButtons()
     connect(DeletePB, &QPushButton::clicked, &m_document, &DrawingDocument::DeleteObject);
 }
 
-QLabel* ShapeInspector::addCaption(int index, const Place& place, const QString& text, Qt::Alignment alignment)
+QLabel* ShapeInspector::addCaption(int index, const Place& place, const QString& text, Qt::Alignment alignment,
+                                   QWidget* field, char16_t key)
 {
-    return addLabel(controls::memberName("ObjST", index), place, text, alignment);
+    const QString name = controls::memberName("ObjST", index);
+    return field ? Panel::addCaption(name, place, text, field, key, alignment) : addLabel(name, place, text, alignment);
 }
 
 /// The handlers of these controls rely on it: they do not ask for the shape's kind again.

@@ -29,7 +29,9 @@ private:
     void addPictureControls();
     void addTextControls();
     void addCommandButtons();
-    QLabel* addCaption(int index, const Place& place, const QString& text, Qt::Alignment alignment = Qt::AlignLeft);
+    /// With a field, the caption is its buddy, reached by Alt and `key`.
+    QLabel* addCaption(int index, const Place& place, const QString& text, Qt::Alignment alignment = Qt::AlignLeft,
+                       QWidget* field = nullptr, char16_t key = 0);
     void enableFor(const QList<ShapeKind>& kinds, const QList<QWidget*>& controls);
 
     void editShape(const std::function<void(Katachi&)>& edit);

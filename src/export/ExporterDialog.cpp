@@ -36,8 +36,9 @@ ExporterDialog::ExporterDialog(QWidget* parent, PictureType type)
 void ExporterDialog::addQuality()
 {
     Panel& form = *content();
-    form.addLabel("QualityCaptionST", {20, 44, 40, 20}, u"画質:"_s);
-    QSlider* slider = form.addSlider("QualitySlider", {60, 46, 185, 16}, 0, 100, m_options.quality, 10);
+    // Nudged to the right of its given place, to leave its caption room for the mnemonic.
+    QSlider* slider = form.addSlider("QualitySlider", {66, 46, 179, 16}, 0, 100, m_options.quality, 10);
+    form.addCaption("QualityCaptionST", {20, 44, 44, 20}, u"画質:"_s, slider, u'Q');
     QLabel* number = form.addLabel("QualityST", {250, 44, 30, 20}, QString::number(m_options.quality), Qt::AlignRight);
     connect(slider, &QSlider::valueChanged, this, [this, number](int quality) {
         m_options.quality = quality;

@@ -55,13 +55,12 @@ SheetPage::SheetPage(const Place& place, const QList<QImage>& cells, const Expor
     addCaption(0, 135, kCap_Lines(), GyouPM, u'L');
     RetsuPM = addCount("RetsuPM", 163);
     addCaption(1, 163, kCap_Rows(), RetsuPM, u'R');
-    // The Japanese captions have no room for a mnemonic in brackets.
     GyoukanEF = addDistance(u"Gyoukan"_s, 195, settings.mQrExpPrevGyoukan, isGrid);
-    addCaption(2, 195, u"行間:"_s, GyoukanEF);
+    addCaption(2, 195, u"行間:"_s, GyoukanEF, u'G');
     RetsukanEF = addDistance(u"Retsukan"_s, 224, settings.mQrExpPrevRetukan, isGrid);
-    addCaption(3, 224, u"列間:"_s, RetsukanEF);
+    addCaption(3, 224, u"列間:"_s, RetsukanEF, u'C');
     YohakuEF = addDistance(u"Yohaku"_s, 254, settings.mQrExpPrevYohaku, true);
-    addCaption(4, 254, u"余白:"_s, YohakuEF);
+    addCaption(4, 254, u"余白:"_s, YohakuEF, u'M');
     LayoutSizeEF = addLabel("LayoutSizeEF", {20, 310, 370, 19});
 
     MakeColumnRowMenu();
@@ -99,7 +98,11 @@ void SheetPage::showEvent(QShowEvent*)
 
 void SheetPage::addCaption(int index, int top, const QString& text, QWidget* field, char16_t key)
 {
-    Panel::addCaption(controls::memberName("LayoutST", index), {268, top, 35, 20}, text, field, key, Qt::AlignRight)
+    constexpr int kLeft = 268;
+    constexpr int kGap = 7;
+    const int width = placeOf(field).left - kGap - kLeft;
+    Panel::addCaption(controls::memberName("LayoutST", index), {kLeft, top, width, 20}, text, field, key,
+                      Qt::AlignRight)
         ->setEnabled(field->isEnabledTo(this));
 }
 
@@ -112,10 +115,11 @@ QComboBox* SheetPage::addCount(QAnyStringView name, int top)
     return popup;
 }
 
-/// A field of pixels with its arrows.
+/// A field of pixels with its arrows. It stands right of the popups above it, to leave its Japanese caption room for
+/// the mnemonic.
 ExtEditFieldClass* SheetPage::addDistance(const QString& name, int top, const QString& text, bool enabled)
 {
-    ExtEditFieldClass* field = addEditField(name + u"EF"_s, {310, top, 60, 20}, text);
+    ExtEditFieldClass* field = addEditField(name + u"EF"_s, {318, top, 52, 20}, text);
     auto* arrows = add<UpDownArrows>(name + u"LA"_s, {375, top - 2, 15, 24});
     field->setAlignment(Qt::AlignRight);
     field->setEnabled(enabled);

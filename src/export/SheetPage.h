@@ -22,7 +22,7 @@ protected:
 
 private:
     /// Enabled as `field` is.
-    void addCaption(int index, int top, const QString& text, QWidget* field, char16_t key = 0);
+    void addCaption(int index, int top, const QString& text, QWidget* field, char16_t key);
     QComboBox* addCount(QAnyStringView name, int top);
     ExtEditFieldClass* addDistance(const QString& name, int top, const QString& text, bool enabled);
     void MakeColumnRowMenu();

@@ -17,12 +17,14 @@ struct Row {
     QStringView caption;
     const char* popup;
     const char* deleteButton;
+    /// The caption's mnemonic, the same as in the compose windows.
+    char16_t key;
 };
 
 constexpr std::array<Row, kAddressKinds.size()> kRows{{
-    {13, "LabelST", u"宛先:", "ToAddressListPM", "PushButton1"},
-    {43, "StaticText3", u"送信者:", "AccountListPM", "PushButton2"},
-    {73, "StaticText4", u"SMTP:", "SmtpListPM", "PushButton3"},
+    {13, "LabelST", u"宛先:", "ToAddressListPM", "PushButton1", u'T'},
+    {43, "StaticText3", u"送信者:", "AccountListPM", "PushButton2", u'F'},
+    {73, "StaticText4", u"SMTP:", "SmtpListPM", "PushButton3", u'M'},
 }};
 
 } // namespace
@@ -50,8 +52,8 @@ AddManWindow::AddManWindow(QWidget* parent)
 void AddManWindow::addRow(AddressKind kind)
 {
     const Row& row = kRows[qToUnderlying(kind)];
-    content()->addLabel(row.label, {10, row.top, 60, 20}, row.caption.toString());
     QComboBox* popup = content()->addPopup(row.popup, {70, row.top, 280, 20});
+    content()->addCaption(row.label, {10, row.top, 60, 20}, row.caption.toString(), popup, row.key);
     QPushButton* remove = content()->addPushButton(row.deleteButton, {362, row.top, 69, 20}, u"削除"_s);
     connect(remove, &QPushButton::clicked, popup, [popup] { popup->removeItem(popup->currentIndex()); });
     m_popups[qToUnderlying(kind)] = popup;

@@ -69,9 +69,10 @@ void ComposeWindow::addFields(const Form& form)
     panel->addCaption("LabelST", {2, 6, 60, 20}, u"宛先:"_s, recipient.field, u'T', Qt::AlignRight);
     MailSubjectEF = panel->addEditField("MailSubjectEF", {66, 35, 220, 22, Follow::Width});
     panel->addCaption("StaticText1", {2, 36, 60, 20}, u"表題:"_s, MailSubjectEF, u'S', Qt::AlignRight);
-    sender.field = panel->addEditField("MailAccountEF", {66, 65, 195, 22, Follow::Width});
-    panel->addCaption("StaticText3", {2, 66, 60, 20}, form.senderCaption.toString(), sender.field, form.senderKey,
-                      Qt::AlignRight);
+    const int indent = form.senderIndent;
+    sender.field = panel->addEditField("MailAccountEF", {66 + indent, 65, 195 - indent, 22, Follow::Width});
+    panel->addCaption("StaticText3", {2, 66, 60 + indent, 20}, form.senderCaption.toString(), sender.field,
+                      form.senderKey, Qt::AlignRight);
     MailBodyEF = panel->addTextArea("MailBodyEF", {66, 100, 220, 200, Follow::Size});
     panel->addCaption("StaticText2", {2, 98, 60, 20}, u"本文:"_s, MailBodyEF, u'B', Qt::AlignRight);
     server.field = panel->addEditField("MailSMTPEF", {66, form.serverTop, 195, 22, Follow::Width | Follow::Bottom});

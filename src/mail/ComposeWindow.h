@@ -20,8 +20,9 @@ protected:
         int height;
         int serverTop;
         QStringView senderCaption;
-        /// The caption's mnemonic, if the caption has room for one.
-        char16_t senderKey = 0;
+        char16_t senderKey;
+        /// How far the sender's field stands right of the others, to leave its caption room for the mnemonic.
+        int senderIndent = 0;
     };
 
     explicit ComposeWindow(const Form& form);

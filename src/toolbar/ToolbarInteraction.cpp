@@ -1,6 +1,7 @@
 #include "toolbar/ToolbarInteraction.h"
 
 #include "platform/Literals.h"
+#include "toolbar/ZtToolBarButton.h"
 #include "toolbar/ZtToolBarSpaces.h"
 #include "toolbar/ZtToolbar.h"
 #include "toolbar/ZtToolbarSupportCustomizeWindow.h"
@@ -85,6 +86,50 @@ void ToolbarInteraction::ToolbarClicked(Qt::KeyboardModifiers keys)
         asUserAction([this] { customize(); });
     else
         asUserAction([this] { m_bar.setMode(toolbar::nextMode(m_bar.Mode())); });
+}
+
+void ToolbarInteraction::enterKeyboard(Qt::FocusReason reason)
+{
+    if (reason == Qt::BacktabFocusReason)
+        m_keyItem = m_bar.Item(keyStopFrom(m_bar.LastVisibleItem(), -1));
+    else if (reason == Qt::TabFocusReason)
+        m_keyItem = m_bar.Item(keyStopFrom(0, 1));
+    m_bar.Update();
+}
+
+bool ToolbarInteraction::stepKeyboard(bool forward)
+{
+    const int from = keyItem();
+    if (from == -1)
+        return false;
+    const int step = forward ? 1 : -1;
+    const int next = keyStopFrom(from + step, step);
+    if (next == -1)
+        return false;
+    m_keyItem = m_bar.Item(next);
+    m_bar.Update();
+    return true;
+}
+
+int ToolbarInteraction::keyItem() const
+{
+    const int index = m_bar.IndexOf(m_keyItem);
+    return takesKeyboard(index) ? index : keyStopFrom(0, 1);
+}
+
+bool ToolbarInteraction::takesKeyboard(int index) const
+{
+    const ZtToolBarItem* item = m_bar.Item(index);
+    return item && item->Enabled() && index <= m_bar.LastVisibleItem() && qobject_cast<const ZtToolBarButton*>(item);
+}
+
+int ToolbarInteraction::keyStopFrom(int from, int step) const
+{
+    for (int index = from; index >= 0 && index < m_bar.Count(); index += step) {
+        if (takesKeyboard(index))
+            return index;
+    }
+    return -1;
 }
 
 void ToolbarInteraction::asUserAction(const std::function<void()>& action)

@@ -23,6 +23,17 @@ public:
     /// The button in the window's menu bar was clicked with these keys held.
     void ToolbarClicked(Qt::KeyboardModifiers keys);
 
+    /// The keyboard has come to the bar for this reason: Tab takes it to the first button, Backtab to the last, and
+    /// anything else back to the button that it was on.
+    void enterKeyboard(Qt::FocusReason reason);
+    /// Takes the keyboard to the next or the previous button; false if there is none that way.
+    bool stepKeyboard(bool forward);
+    /// Clicks the button that the keyboard is on, as the mouse would.
+    void clickKeyItem() { click(keyItem()); }
+    /// The index of the button that the keyboard is on while the bar has the focus: an enabled button in view, or -1
+    /// if the bar has none.
+    int keyItem() const;
+
     /// The index of the item that is held down, or -1.
     int pressedItem() const { return m_gesture.pressed; }
     /// The index of the item that moves with the mouse during a Ctrl-drag, once the mouse has moved, or -1.
@@ -52,6 +63,10 @@ private:
     void MenuAction(const ZtToolBarSupportMenuItem& row) override;
     void asUserAction(const std::function<void()>& action);
     bool isChevronClick(int x) const;
+    /// Whether the keyboard may stop at the item of that index.
+    bool takesKeyboard(int index) const;
+    /// The nearest item from `from` in steps of `step` that takes the keyboard, `from` included; -1 if none does.
+    int keyStopFrom(int from, int step) const;
     bool isReorderKeyHeld(const QMouseEvent& event) const;
     int leftEdge(int index) const;
     void pickUp(int index);
@@ -68,6 +83,8 @@ private:
     ZtToolbar& m_bar;
     ZtToolBarSupportMenu* m_menu;
     QPointer<ZtToolBarItem> m_menuOwner;
+    /// Held by the item, since the items may change their order.
+    QPointer<ZtToolBarItem> m_keyItem;
     Gesture m_gesture;
     int m_hovered = -1;
     bool m_reordered = false;

@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 
 namespace {
@@ -47,6 +49,7 @@ ZtToolbar::ZtToolbar(QWidget* parent)
     for (ZtToolBarItem* prototype : std::as_const(m_hiddenItems))
         prototype->setParent(this);
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     SetAquaSkin();
 }
@@ -266,7 +269,25 @@ void ZtToolbar::DrawTo(QPainter& painter) const
     drawItems(painter);
     if (LastVisibleItem() < Count() - 1)
         drawChevron(painter);
+    if (hasFocus())
+        drawKeyboardMark(painter);
     painter.restore();
+}
+
+void ZtToolbar::drawKeyboardMark(QPainter& painter) const
+{
+    constexpr int kInset = 2;
+    const int index = m_interaction->keyItem();
+    const ZtToolBarItem* item = Item(index);
+    if (!item)
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = QRect(Options.OffsetFromSides + ItemX(index) + Options.ItemsLeftMargin, 0,
+                        item->Width(m_mode) - Options.ItemsLeftMargin - Options.ItemsRightMargin, height() - 1)
+                      .adjusted(kInset, kInset, -kInset, -kInset);
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void ZtToolbar::drawChevron(QPainter& painter) const
@@ -310,6 +331,10 @@ void ZtToolbar::setIsVisible(bool visible)
 {
     if (!m_mover || !CanBeHidden || visible == IsVisible() || m_interaction->isCustomizing())
         return;
+    // A bar out of view is no stop of the tab order.
+    setFocusPolicy(visible ? Qt::TabFocus : Qt::NoFocus);
+    if (!visible && hasFocus())
+        focusNextChild();
     if (visible) {
         m_savedMode.reset();
         m_mover->SlideDown();
@@ -347,12 +372,38 @@ void ZtToolbar::leaveEvent(QEvent* /*event*/)
     m_interaction->leave();
 }
 
-void ZtToolbar::focusInEvent(QFocusEvent* /*event*/)
+void ZtToolbar::focusInEvent(QFocusEvent* event)
 {
+    m_interaction->enterKeyboard(event->reason());
     emit GotFocus();
 }
 
 void ZtToolbar::focusOutEvent(QFocusEvent* /*event*/)
 {
+    Update();
     emit LostFocus();
+}
+
+bool ZtToolbar::focusNextPrevChild(bool next)
+{
+    return (hasFocus() && m_interaction->stepKeyboard(next)) || QWidget::focusNextPrevChild(next);
+}
+
+void ZtToolbar::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (plain ? event->key() : Qt::Key_unknown) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            m_interaction->clickKeyItem();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        m_interaction->stepKeyboard(event->key() == Qt::Key_Right);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }

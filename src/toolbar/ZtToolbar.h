@@ -22,6 +22,9 @@ struct ZtToolbarOptions {
 
 /// The bar of buttons across the top of a main window. Items that do not fit are offered behind a chevron.
 ///
+/// Each enabled button in view is a stop of the window's tab order, marked by the style's focus frame, and Space or
+/// Enter clicks it.
+///
 /// Add it to the content of a Window, at a place high enough for every mode, then call Event_Open; toolbar::setUp
 /// does that and all the rest.
 class ZtToolbar : public QWidget {
@@ -161,12 +164,16 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    /// Tab goes from button to button, and on to the next control after the last.
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void AddToolbarButton(const Window& window);
     void drawBackground(QPainter& painter) const;
     void drawItems(QPainter& painter) const;
     void drawChevron(QPainter& painter) const;
+    void drawKeyboardMark(QPainter& painter) const;
 
     QList<ZtToolBarItem*> m_items;
     QList<ZtToolBarItem*> m_hiddenItems;

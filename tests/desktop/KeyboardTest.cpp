@@ -88,6 +88,18 @@ TEST_P(ByKeyboard, ACaptionsMnemonicTakesTheKeyboardToItsField)
     EXPECT_EQ(textAt(u"i"_s), u"Example"_s);
 }
 
+TEST_P(ByKeyboard, TabAndSpaceReachTheReadersResultPagesOnItsToolbar)
+{
+    constexpr int kControlsOfTheWindow = 20;
+    person.start(kReader, u"mail.png"_s, {mailSymbolFile()});
+    ASSERT_TRUE(person.tabTo(kTextPageButton, kControlsOfTheWindow)) << "the text page's button takes no keyboard";
+    person.press(u"space"_s);
+    person.awaitText(kResultText, u"MATMSG:TO:friend@example.com;SUB:Hello;BODY:Soon.;;"_s);
+    ASSERT_TRUE(person.tabTo(kMailPageButton, kControlsOfTheWindow)) << "the mail page's button takes no keyboard";
+    person.press(u"Return"_s);
+    person.awaitText(kResultText, u"Soon."_s);
+}
+
 TEST_P(ByKeyboard, TheDocumentHasTheKeyboardBackOnceTheExportWindowCloses)
 {
     makeSymbolOf(u"abc"_s);

@@ -29,6 +29,9 @@ constexpr QRect kMakerSymbol(410, 211, 210, 185);
 
 constexpr QPoint kReaderEditMenu(76, 12);
 constexpr QPoint kShotButton(144, 46);
+/// The reader's buttons of its text page and of its mail page.
+constexpr QRect kTextPageButton(236, 24, 46, 54);
+constexpr QRect kMailPageButton(382, 24, 46, 54);
 /// On a reader's mail page, and in the reader's compose window.
 constexpr QPoint kReaderMailButton(520, 470);
 constexpr QPoint kComposeSender(150, 76);

@@ -160,6 +160,18 @@ void Person::type(const QString& text)
     m_desktop.run(u"xdotool"_s, {u"type"_s, u"--delay=4"_s, text});
 }
 
+bool Person::tabTo(const QRect& area, int times)
+{
+    const auto look = [&] { return screenshot().copy(area.translated(windowPlace().topLeft())); };
+    const QImage unmarked = look();
+    for (int time = 0; time < times; ++time) {
+        press(u"Tab"_s);
+        if (waitBriefly([&] { return look() != unmarked; }))
+            return true;
+    }
+    return false;
+}
+
 void Person::click(QPoint point, int times)
 {
     xdotool(moveTo(windowPlace().topLeft() + point) + u"click --repeat %1 --delay 30 1"_s.arg(times));

@@ -41,6 +41,9 @@ public:
     /// Keys in xdotool's notation, with blanks between them.
     void press(const QString& keys);
     void type(const QString& text);
+    /// Presses Tab until the keyboard's mark shows in that part of the front window: until it looks otherwise than it
+    /// did before the first Tab. At most `times` times; false if the mark never came.
+    bool tabTo(const QRect& area, int times);
     void click(QPoint point, int times = 1);
     /// One notch of the wheel: in a popup, the next row.
     void scrollDown(QPoint point);

@@ -119,6 +119,7 @@ TEST_P(EachKind, EnablesItsOwnControlsAndNothingIsClipped)
         window->resizeContent(size);
         EXPECT_EQ(test::layoutFaults(window), QStringList());
     }
+    EXPECT_EQ(test::mnemonicFaults(window), QStringList());
 
     click(window, "DeletePB");
     EXPECT_THAT(enabledControls(window), testing::UnorderedElementsAreArray(always));

@@ -215,6 +215,7 @@ TEST_F(Export, TheJpegQualityReachesTheFile)
         desktop.paths = {folder.path(QString::number(quality))};
         test::whenShown<ExporterDialog>([&](ExporterDialog* dialog) {
             EXPECT_THAT(test::layoutFaults(dialog), IsEmpty());
+            EXPECT_THAT(test::mnemonicFaults(dialog), IsEmpty());
             test::find<QSlider>(dialog, "QualitySlider")->setValue(quality);
             test::click(dialog, "OkPB");
         });
@@ -281,6 +282,11 @@ TEST(ExportPreview, HasAllThePixelsOfADenseScreen)
     const QPixmap preview = exporting::GetFitPicture(stripes, {60, 60}, 10, Qt::gray, 2);
     EXPECT_EQ(preview.deviceIndependentSize(), QSizeF(60, 60));
     EXPECT_TRUE(preview.toImage().copy(10, 35, 100, 50) == stripes);
+}
+
+TEST_F(Export, EveryCaptionOfEveryPageHasAnAltKeyOfItsOwn)
+{
+    show([](MultiSaveWin* window) { EXPECT_THAT(test::mnemonicFaults(window), IsEmpty()); });
 }
 
 TEST_F(Export, NoPageIsClippedAndThePreviewPlays)

@@ -52,6 +52,7 @@ TEST_F(Preferences, OnlyOkStoresAndWritesThem)
         QWidget* dialog = openPreferences();
         EXPECT_TRUE(dialog->isModal());
         EXPECT_THAT(test::layoutFaults(dialog), IsEmpty());
+        EXPECT_THAT(test::mnemonicFaults(dialog), IsEmpty());
         EXPECT_EQ(test::textOf(dialog, "RecentPM"), u"20"_s);
         select(dialog, "RecentPM", u"5"_s);
         select(dialog, "MixTypePM", u"タイプ２"_s);

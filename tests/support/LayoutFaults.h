@@ -10,4 +10,8 @@ namespace test {
 /// that overlap another control, and controls that stick out of their panel.
 QStringList layoutFaults(const QWidget* window);
 
+/// The Alt keys of a window that lead nowhere or to two places, one line for each: a caption of a field without a
+/// mnemonic, and a mnemonic that two captions, buttons or menu titles of the window share, also on different pages.
+QStringList mnemonicFaults(const QWidget* window);
+
 } // namespace test

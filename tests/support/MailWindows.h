@@ -72,6 +72,7 @@ protected:
     static void expectSoundLayout(QWidget* window)
     {
         EXPECT_THAT(test::layoutFaults(window), testing::IsEmpty());
+        EXPECT_THAT(test::mnemonicFaults(window), testing::IsEmpty());
         window->resize(window->size() + QSize(200, 150));
         EXPECT_THAT(test::layoutFaults(window), testing::IsEmpty());
     }

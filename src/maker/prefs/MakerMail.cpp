@@ -29,7 +29,8 @@ void sendMail(const MailDraft& draft, const QWidget* owner)
 }
 
 MailEditWindow::MailEditWindow()
-    : ComposeWindow({.height = 370, .serverTop = 310, .senderCaption = u"アカウント:"})
+    : ComposeWindow(
+        {.height = 370, .serverTop = 310, .senderCaption = u"アカウント:", .senderKey = u'A', .senderIndent = 14})
 {
     for (const AddressKind kind : kAddressKinds)
         fillPopup(kind);

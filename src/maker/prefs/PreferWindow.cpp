@@ -68,8 +68,8 @@ void PreferWindow::addMailControls()
 void PreferWindow::addCreatorControls()
 {
     Panel* form = content();
-    form->addLabel("StaticText5", {28, 48, 160, 20}, u"QRコード画像のクリエータ:"_s);
     QRCreatorEF = form->addEditField("QRCreatorEF", {192, 47, 60, 22}, gPref().exportSettings.mQrExpCreator);
+    form->addCaption("StaticText5", {28, 48, 160, 20}, u"QRコード画像のクリエータ:"_s, QRCreatorEF, u'C');
 
     QComboBox* known = form->addPopup("PopupMenu1", {263, 48, 120, 20});
     for (const KnownCreator& creator : kKnownCreators)
@@ -92,10 +92,11 @@ void PreferWindow::addOtherControls()
     const int countRow = std::clamp(gPref().mResentCount / kRecentStep - 1, 0, kRecentRows - 1);
 
     Panel* form = content();
-    form->addLabel("StaticText4", {28, 14, 160, 20}, u"最近作成したデータの保存数:"_s);
     RecentPM = form->addPopup("RecentPM", {197, 14, 80, 20}, counts, countRow);
-    form->addLabel("StaticText6", {28, 165, 68, 20}, u"混在モード:"_s);
-    MixTypePM = form->addPopup("MixTypePM", {100, 165, 120, 20}, {u"タイプ１"_s, u"タイプ２"_s});
+    form->addCaption("StaticText4", {28, 14, 167, 20}, u"最近作成したデータの保存数:"_s, RecentPM, u'R');
+    // Nudged to the right, since the caption with its mnemonic is wider than its given place.
+    MixTypePM = form->addPopup("MixTypePM", {110, 165, 120, 20}, {u"タイプ１"_s, u"タイプ２"_s});
+    form->addCaption("StaticText6", {28, 165, 80, 20}, u"混在モード:"_s, MixTypePM, u'M');
     controls::selectRow(MixTypePM, int(gPref().mAddMixType));
     RenderCB = form->addCheckBox("RenderCB", {28, 204, 355, 21}, u"QuickDraw (オン) / Quartz (オフ)で描画する"_s,
                                  gPref().mUseOldRenderer);
