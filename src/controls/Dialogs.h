@@ -37,7 +37,7 @@ protected:
 
 private:
     QString startFolder() const;
-    std::optional<QString> remember(const QString& path);
+    std::optional<QString> remember(const std::optional<QString>& path);
 
     Desktop* m_replaced;
     QString m_lastFolder;
