@@ -140,7 +140,7 @@ std::optional<QString> Desktop::chooseFileToOpen(QWidget* parent, const QString&
 
 std::optional<QString> Desktop::chooseFileToSave(QWidget* parent, const QString& filter, const QString& proposal)
 {
-    // A proposal made from a name that is not UTF-8 shows what it cannot show as U+FFFD, as the dialog would list it.
+    // A proposal made from a name that is not UTF-8 shows U+FFFD for each byte that is no text, as the windows do.
     const QString start = QDir(startFolder()).filePath(platform::shownPath(proposal));
     return remember(askInDialog(parent, QFileDialog::AnyFile, QFileDialog::AcceptSave, start, filter));
 }

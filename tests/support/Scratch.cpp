@@ -23,7 +23,7 @@ QString ScratchFolder::write(const QString& name, const QByteArray& bytes) const
 ScratchFolder::~ScratchFolder()
 {
     const auto remove = [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); };
-    ::nftw(QFile::encodeName(path()).constData(), remove, 16, FTW_DEPTH | FTW_PHYS);
+    ::nftw(QFile::encodeName(path()).constData(), remove, 16, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
 }
 
 QString ScratchFolder::writeNamed(const QByteArray& name, const QByteArray& bytes) const
