@@ -260,8 +260,8 @@ TEST_F(Reader, OpensAFileAndAFolderWhoseNamesAreNoUtf8ByTheShownNamesTypedInItsD
     person.start(kReader, kReaderWindow);
     person.press(u"ctrl+o"_s);
     person.choosePath(folder.path(u"\uFFFD\uFFFDx.png"_s));
-    // The file opens in a window of its own, which the keyboard's return to the first may leave behind it.
-    person.bringToFront(u"\uFFFD\uFFFDx.png"_s);
+    // In a window of its own, which the first must not cover as the dialog gives the keyboard back.
+    person.await(u"\uFFFD\uFFFDx.png"_s);
     person.awaitText(kResultText, u"chosen by its shown name"_s);
 
     person.press(u"alt+f"_s);
