@@ -196,6 +196,8 @@ int fill(int descriptor, QByteArrayView bytes, const std::optional<struct stat>&
         const ssize_t count = ::write(descriptor, bytes.data(), size_t(bytes.size()));
         if (count < 0 && errno != EINTR)
             return errno;
+        if (count == 0) // A disk that takes nothing more, without telling why.
+            return ENOSPC;
         bytes = bytes.sliced(std::max<ssize_t>(count, 0));
     }
     if ((replaced && ::fchmod(descriptor, replaced->st_mode & 07777) != 0) || ::fsync(descriptor) != 0)
