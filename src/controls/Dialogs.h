@@ -37,7 +37,7 @@ protected:
 
 private:
     QString startFolder() const;
-    std::optional<QString> remember(const QString& path);
+    std::optional<QString> remember(const std::optional<QString>& path);
 
     Desktop* m_replaced;
     QString m_lastFolder;
@@ -45,11 +45,14 @@ private:
 
 namespace controls {
 
+// A name that a dialog gives back with U+FFFD stands for the one name of this system that is shown so, in the form of
+// `platform::pathFromBytes`; when several are, the user is told so, and nothing is chosen.
+
 /// An existing file of one of `types`; no types, or one without extensions, stand for any file.
 std::optional<QString> askOpenFile(QWidget* parent, const QList<FileType>& types = {});
 
 /// A path to write to, which ends in an extension of `type`. If adding one leads to a file that exists, the user is
-/// asked again. `proposal` is a file name, or a whole path.
+/// asked again. `proposal` is a file name, or a whole path. A new name is written as it was typed.
 std::optional<QString> askSaveFile(QWidget* parent, const FileType& type, const QString& proposal);
 
 std::optional<QString> askFolder(QWidget* parent);

@@ -30,16 +30,31 @@ QWidget* servedWindow(const QWidget* dialog)
     return parent ? parent->window() : nullptr;
 }
 
+bool isPopup(const QWidget* widget)
+{
+    return widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip;
+}
+
+/// The window of the program that was shown last, popups and windows that take no keyboard aside.
+QPointer<QWidget>& lastShown()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
 /// Gives the served window back the keyboard once the dialog has gone, unless another window of the program has taken
-/// it in the meantime. Qt leaves the choice to the window manager, which may choose another window, or none.
+/// it in the meantime, or has been shown since, such as the window of a file chosen in the dialog, which gets it
+/// instead. Qt leaves the choice to the window manager, which may choose another window, or none.
 void giveBack(QWidget* dialog)
 {
     QPointer<QWidget> served = servedWindow(dialog);
-    QTimer::singleShot(0, qApp, [served] {
+    QTimer::singleShot(0, qApp, [served, before = lastShown()] {
         const QWidget* active = QApplication::activeWindow();
-        if (!served || !served->isVisible() || (active && active->isVisible()))
+        if (active && active->isVisible())
             return;
-        served->activateWindow();
+        QWidget* shownSince = lastShown() != before && lastShown() && lastShown()->isVisible() ? lastShown() : nullptr;
+        if (QWidget* next = shownSince ? shownSince : served.data(); next && next->isVisible())
+            next->activateWindow();
     });
 }
 
@@ -52,11 +67,15 @@ public:
         if (event->type() == QEvent::KeyPress)
             return isAltText(watched, *static_cast<QKeyEvent*>(event));
         // A window manager that minimises a window tells of it too; that is no dialog closing.
+        if (event->type() == QEvent::Show && watched->isWidgetType() && !event->spontaneous()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && !isPopup(widget) && !widget->testAttribute(Qt::WA_ShowWithoutActivating))
+                lastShown() = widget;
+        }
         if (event->type() == QEvent::Hide && watched->isWidgetType() && !event->spontaneous()) {
             auto* widget = static_cast<QWidget*>(watched);
-            const bool isPopup = widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip;
             // Only while the program has the keyboard: a dialog that closes by itself takes none from other programs.
-            if (widget->isWindow() && !isPopup && servedWindow(widget)
+            if (widget->isWindow() && !isPopup(widget) && servedWindow(widget)
                 && QGuiApplication::applicationState() == Qt::ApplicationActive)
                 giveBack(widget);
         }

@@ -15,6 +15,7 @@
 #include "drawing/model/DrawingFormat.h"
 #include "helpers/Icons.h"
 #include "helpers/LumoLocalizeModule.h"
+#include "platform/Files.h"
 #include "platform/Literals.h"
 #include "platform/Picture.h"
 
@@ -165,7 +166,7 @@ void DrawWindow::AddMenuHandlers()
 void DrawWindow::showState()
 {
     const QString& file = m_document.mFile();
-    setTitle(file.isEmpty() ? u"名称未設定"_s : QFileInfo(file).fileName());
+    setTitle(file.isEmpty() ? u"名称未設定"_s : platform::shownPath(QFileInfo(file).fileName()));
     setWindowFilePath(file);
     setWindowModified(m_document.isModified());
 }

@@ -1,6 +1,6 @@
 #include "platform/FileCodes.h"
 
-#include <QFile>
+#include "platform/Files.h"
 
 #include <sys/xattr.h>
 
@@ -15,14 +15,14 @@ constexpr const char* kCreatorAttribute = "user.nivaro.creator";
 QString attribute(const QString& path, const char* name)
 {
     std::array<char, 16> value{}; // Four characters in UTF-8.
-    const ssize_t size = getxattr(QFile::encodeName(path).constData(), name, value.data(), value.size());
+    const ssize_t size = getxattr(bytesOfPath(path).constData(), name, value.data(), value.size());
     return size > 0 ? QString::fromUtf8(value.data(), size) : QString();
 }
 
 void setAttribute(const QString& path, const char* name, const QString& code)
 {
     const QByteArray value = code.left(4).toUtf8();
-    setxattr(QFile::encodeName(path).constData(), name, value.constData(), value.size(), 0);
+    setxattr(bytesOfPath(path).constData(), name, value.constData(), value.size(), 0);
 }
 
 } // namespace

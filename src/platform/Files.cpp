@@ -3,6 +3,7 @@
 #include "platform/Literals.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 
 namespace platform {
@@ -113,20 +115,24 @@ bool writeAll(QIODevice& device, QByteArrayView bytes)
     return true;
 }
 
-/// A replaced file outlasts a power cut only once the folder that names it is on the disk, too. QSaveFile replaces the
-/// target of a link, so that is the folder to sync.
-Result<> syncFolderOf(const QString& path)
+/// Makes the names in `folder` last a power cut.
+Result<> syncFolder(const QByteArray& folder)
 {
-    const QFileInfo written(path);
-    const QString target = written.canonicalFilePath();
-    const QByteArray folder =
-        QFile::encodeName(target.isEmpty() ? written.absolutePath() : QFileInfo(target).absolutePath());
     const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
     const int error = errno;
     if (descriptor >= 0)
         ::close(descriptor);
     return synced ? Result<>() : Failure{wordsFor(error)};
+}
+
+/// A replaced file outlasts a power cut only once the folder that names it is on the disk, too. QSaveFile replaces the
+/// target of a link, so that is the folder to sync.
+Result<> syncFolderOf(const QString& path)
+{
+    const QFileInfo written(path);
+    const QString target = written.canonicalFilePath();
+    return syncFolder(QFile::encodeName(target.isEmpty() ? written.absolutePath() : QFileInfo(target).absolutePath()));
 }
 
 constexpr char16_t kFirstEscape = 0xDC80;
@@ -164,6 +170,94 @@ std::optional<struct stat> statusOf(const QString& path)
     if (::stat(bytesOfPath(path).constData(), &status) != 0)
         return std::nullopt;
     return status;
+}
+
+/// Whether Qt's file classes name the same file as the system's bytes of `path`.
+bool reachableByQt(const QString& path)
+{
+    return bytesOfPath(path) == QFile::encodeName(path);
+}
+
+/// Six letters or digits, as QSaveFile adds to the name of its temporary file.
+QByteArray temporarySuffix()
+{
+    static constexpr std::string_view kSigns = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray suffix(6, '0');
+    for (char& sign : suffix)
+        sign = kSigns[QRandomGenerator::global()->bounded(int(kSigns.size()))];
+    return suffix;
+}
+
+/// 0 once `descriptor` holds `bytes` on the disk, with the permissions of `replaced` if there is such a file; else
+/// the system's error.
+int fill(int descriptor, QByteArrayView bytes, const std::optional<struct stat>& replaced)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t count = ::write(descriptor, bytes.data(), size_t(bytes.size()));
+        if (count < 0 && errno != EINTR)
+            return errno;
+        if (count == 0) // A disk that takes nothing more, without telling why.
+            return ENOSPC;
+        bytes = bytes.sliced(std::max<ssize_t>(count, 0));
+    }
+    if ((replaced && ::fchmod(descriptor, replaced->st_mode & 07777) != 0) || ::fsync(descriptor) != 0)
+        return errno;
+    return 0;
+}
+
+/// `writeFile` for a path that Qt cannot reach, in the same way: a temporary file beside the file takes the bytes and
+/// then its place, and the target of a link is what is replaced.
+Result<> writeByBytes(QByteArray target, QByteArrayView bytes)
+{
+    if (char* real = ::realpath(target.constData(), nullptr)) {
+        target = real;
+        std::free(real); // NOLINT(cppcoreguidelines-no-malloc,hicpp-no-malloc): realpath's own allocation
+    }
+    const std::optional<struct stat> replaced = statusOf(pathFromBytes(target));
+    QByteArray temporary;
+    int descriptor = -1;
+    for (int attempt = 0; descriptor < 0 && attempt < 100; ++attempt) {
+        temporary = target + '.' + temporarySuffix();
+        descriptor = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            break;
+    }
+    if (descriptor < 0)
+        return Failure{wordsFor(errno)};
+    int error = fill(descriptor, bytes, replaced);
+    if (::close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return Failure{wordsFor(error)};
+    }
+    const qsizetype slash = target.lastIndexOf('/');
+    return syncFolder(slash < 0 ? QByteArray(".") : target.left(std::max<qsizetype>(slash, 1)));
+}
+
+/// The names in `folder`, "." and ".." aside.
+QList<QByteArray> entriesOf(const QString& folder)
+{
+    QList<QByteArray> names;
+    DIR* entries = ::opendir(bytesOfPath(folder).constData());
+    if (!entries)
+        return names;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(entries);
+    return names;
+}
+
+/// Whether a dialog may show the name of `bytes` as `shown`: decoded as Qt decodes a name, or as this program shows
+/// one.
+bool looksLike(const QByteArray& bytes, const QString& shown)
+{
+    return QFile::decodeName(bytes) == shown || shownPath(pathFromBytes(bytes)) == shown;
 }
 
 } // namespace
@@ -219,20 +313,43 @@ bool isFolder(const QString& path)
     return status && S_ISDIR(status->st_mode);
 }
 
+bool exists(const QString& path)
+{
+    return statusOf(path).has_value();
+}
+
+QStringList pathsShownAs(const QString& chosen)
+{
+    QStringList paths{chosen.startsWith(u'/') ? u"/"_s : QString()};
+    for (const QString& name : chosen.split(u'/', Qt::SkipEmptyParts)) {
+        QStringList longer;
+        for (const QString& folder : std::as_const(paths)) {
+            const QString prefix = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+            if (!name.contains(QChar::ReplacementCharacter)) {
+                if (exists(prefix + name))
+                    longer << prefix + name;
+                continue;
+            }
+            for (const QByteArray& entry : entriesOf(folder.isEmpty() ? u"."_s : folder)) {
+                if (looksLike(entry, name))
+                    longer << prefix + pathFromBytes(entry);
+            }
+        }
+        paths = longer;
+    }
+    return paths;
+}
+
 QStringList filesIn(const QString& folder)
 {
     QStringList files;
-    DIR* entries = ::opendir(bytesOfPath(folder).constData());
-    if (!entries)
-        return files;
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-    while (const dirent* entry = ::readdir(entries)) {
-        const QString path = prefix + pathFromBytes(entry->d_name);
+    for (const QByteArray& name : entriesOf(folder)) {
+        const QString path = prefix + pathFromBytes(name);
         const std::optional<struct stat> status = statusOf(path);
         if (status && S_ISREG(status->st_mode))
             files << path;
     }
-    ::closedir(entries);
     std::ranges::sort(files, [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return files;
 }
@@ -245,8 +362,7 @@ Result<QByteArray> readFile(const QString& path)
 Result<QByteArray> readFile(const QString& path, qint64 largest)
 {
     const QByteArray name = bytesOfPath(path);
-    // Qt's file classes reach only a name that is UTF-8.
-    const bool byBytes = name != QFile::encodeName(path);
+    const bool byBytes = !reachableByQt(path);
     struct stat status {};
     if (byBytes ? ::stat(name.constData(), &status) != 0 : !QFileInfo::exists(path)) {
         const bool loops = ::stat(name.constData(), &status) != 0 && errno == ELOOP;
@@ -274,6 +390,8 @@ Result<QByteArray> readFile(const QString& path, qint64 largest)
 
 Result<> writeFile(const QString& path, QByteArrayView bytes)
 {
+    if (!reachableByQt(path))
+        return writeByBytes(bytesOfPath(path), bytes);
     // Unbuffered, because QSaveFile commits even when its last flush fails.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes) || !file.commit())

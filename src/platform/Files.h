@@ -24,6 +24,16 @@ QString shownPath(QString path);
 /// Whether `path` names a folder (links are followed).
 bool isFolder(const QString& path);
 
+/// Whether there is a file, folder or anything else at `path` (links are followed).
+bool exists(const QString& path);
+
+/// The existing paths that a file dialog may mean by the absolute path `chosen`. A dialog of Qt's lists a name that
+/// is not UTF-8 with U+FFFD for each byte that is no text, and answers with that form, which names no file; so a name
+/// with U+FFFD is looked for among the names of its folder that are shown as it is. `chosen` stands for itself when it
+/// exists and shows no U+FFFD; the list is empty when nothing matches, and holds more than one path when names that
+/// differ in their bytes look alike.
+QStringList pathsShownAs(const QString& chosen);
+
 /// The regular files in `folder` (links followed), hidden ones included, by name without regard to case.
 QStringList filesIn(const QString& folder);
 

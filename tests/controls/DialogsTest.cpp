@@ -66,3 +66,32 @@ TEST(Dialogs, AFileNameTooLongForItsLineLosesItsMiddleAndKeepsItsBrackets)
     EXPECT_LE(QFontMetrics(QApplication::font("QMessageBox")).horizontalAdvance(line), 500);
     EXPECT_EQ(desktop.messages[1], u"「short.qrc」を開けませんでした。\n理由"_s);
 }
+
+TEST(Dialogs, ANameThatTheDialogShowsWithReplacementsIsOpenedAndReplacedByItsBytesUnlessItCouldBeAnother)
+{
+    const test::ScratchFolder folder;
+    const QString japanese = folder.writeNamed("日本\x80語.png", "x");
+    const QString inFolder = QFileInfo(folder.writeNamed("\x93\xfa/b.png", "x")).path();
+    folder.writeNamed("a\x80.png", "x");
+    folder.writeNamed("a\x81.png", "x");
+    test::ScriptedDesktop desktop;
+    desktop.paths = {folder.path(u"日本\uFFFD語.png"_s), folder.path(u"\uFFFD\uFFFD"_s), folder.path(u"a\uFFFD.png"_s)};
+    EXPECT_EQ(controls::askOpenFile(nullptr), japanese);
+    EXPECT_EQ(controls::askFolder(nullptr), inFolder);
+    EXPECT_EQ(controls::askOpenFile(nullptr), std::nullopt);
+    const QString lookAlike =
+        u"同じ名前に見えるファイルまたはフォルダがほかにもあるため、どれのことか決められません。"_s;
+    EXPECT_THAT(desktop.messages, testing::ElementsAre(u"「a\uFFFD.png」を開けませんでした。\n"_s + lookAlike));
+
+    const FileType type{u"Picture"_s, {u".png"_s}};
+    desktop.paths = {folder.path(u"日本\uFFFD語"_s), folder.path(u"日本\uFFFD語.png"_s),
+                     folder.path(u"\uFFFD\uFFFD/new\uFFFD"_s), folder.path(u"a\uFFFD"_s)};
+    desktop.buttons = {u"置き換える"_s, u"キャンセル"_s};
+    EXPECT_EQ(controls::askSaveFile(nullptr, type, u"a"_s), japanese);
+    EXPECT_EQ(controls::askSaveFile(nullptr, type, u"a"_s), std::nullopt);
+    EXPECT_EQ(controls::askSaveFile(nullptr, type, u"a"_s), inFolder + u"/new\uFFFD.png"_s);
+    EXPECT_EQ(controls::askSaveFile(nullptr, type, u"a"_s), std::nullopt);
+    const QString question = u"「日本\uFFFD語.png」はすでに存在します。置き換えますか？"_s;
+    EXPECT_THAT(desktop.questions, testing::ElementsAre(question, question));
+    EXPECT_EQ(desktop.messages.last(), u"「a\uFFFD.png」を保存できませんでした。\n"_s + lookAlike);
+}

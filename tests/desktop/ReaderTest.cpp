@@ -246,6 +246,32 @@ TEST_F(Reader, OpensAFileAndAFolderWhoseNamesAreNoUtf8)
     QProcess::execute(u"/bin/sh"_s, {u"-c"_s, u"rm -f \"$0\"/*.png \"$0\"/only/*.png"_s, folder.path()});
 }
 
+TEST_F(Reader, OpensAFileAndAFolderWhoseNamesAreNoUtf8ByTheShownNamesTypedInItsDialogs)
+{
+    const auto symbolNamed = [&](const QByteArray& name, const char* text) {
+        const QImage symbol = QRCodeClass(true).GetQRCodeFrame(text);
+        ASSERT_TRUE(symbol.save(folder.path(u"symbol.png"_s)));
+        folder.writeNamed(name, folder.read(u"symbol.png"_s));
+        ASSERT_TRUE(QFile::remove(folder.path(u"symbol.png"_s)));
+    };
+    symbolNamed("\xff\xfex.png", "chosen by its shown name");
+    symbolNamed("\x93\xfa/b.png", "in a folder named in Shift_JIS");
+
+    person.start(kReader, kReaderWindow);
+    person.press(u"ctrl+o"_s);
+    person.choosePath(folder.path(u"\uFFFD\uFFFDx.png"_s));
+    // In a window of its own, which the first must not cover as the dialog gives the keyboard back.
+    person.await(u"\uFFFD\uFFFDx.png"_s);
+    person.awaitText(kResultText, u"chosen by its shown name"_s);
+
+    person.press(u"alt+f"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
+    person.press(u"f"_s);
+    person.choosePath(folder.path(u"\uFFFD\uFFFD"_s));
+    person.await(u"b.png"_s);
+    person.awaitText(kResultText, u"in a folder named in Shift_JIS"_s);
+}
+
 TEST_F(Reader, PastesTheSheetOfADividedSymbolThatTheMakerCopiedAsTheWholeSet)
 {
     const QString text = u"a long text that the maker divides into three symbols. "_s.repeated(8);

@@ -2,6 +2,7 @@
 #include "maker/prefs/PreferModule.h"
 #include "maker/prefs/PresetWindow.h"
 #include "platform/CustomIcon.h"
+#include "platform/Files.h"
 #include "support/LayoutFaults.h"
 #include "support/Peers.h"
 
@@ -116,6 +117,20 @@ TEST_F(Documents, TheFirstSaveAsksForAFileAndTheNextWritesOverIt)
     EXPECT_EQ(desktop.proposals, QStringList(2, u"Untitled.qrc"_s));
     EXPECT_EQ(folder.read(u"mine.qrc"_s), freeTextDocument("short"));
     EXPECT_EQ(scannedBytes(platform::customIcon(folder.path(u"mine.qrc"_s))), "short"_ba);
+}
+
+TEST_F(Documents, AFileNamedInShiftJisIsReplacedByItsBytesAndTitledWithAVisibleReplacement)
+{
+    const QString earlier = folder.writeNamed("\x93\xfa.qrc", freeTextDocument("earlier"));
+    type(window, "FreeEF", u"later"_s);
+    // As the file dialog gives back the name that it was typed in.
+    desktop.paths << folder.path(u"\uFFFD\uFFFD"_s);
+    desktop.buttons << u"置き換える"_s;
+    choose(window, "FileSave");
+    EXPECT_THAT(desktop.questions, testing::SizeIs(1));
+    EXPECT_EQ(window->title(), u"QRGlyphwell! [\uFFFD\uFFFD.qrc]"_s);
+    EXPECT_EQ(platform::readFile(earlier).valueOr({}), freeTextDocument("later"));
+    EXPECT_EQ(platform::filesIn(folder.path()), QStringList{earlier});
 }
 
 TEST_F(Documents, OnlyTheSaveButtonAsksAgainAfterTheEditTypeChanged)

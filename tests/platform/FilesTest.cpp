@@ -205,3 +205,53 @@ TEST(Files, ANameInAnyBytesIsListedReadAndShownWithAVisibleReplacement)
     for (const QString& path : written)
         ::unlink(platform::bytesOfPath(path).constData());
 }
+
+TEST(Files, ANameThatADialogShowsWithReplacementsLeadsBackToEachFileThatLooksSo)
+{
+    const test::ScratchFolder folder;
+    const QString marks = folder.writeNamed("\xff\xfex.png", "marks");
+    const QString japanese = folder.writeNamed("日本\x80語.png", "japanese");
+    const QString first = folder.writeNamed("a\x80.png", "first");
+    const QString second = folder.writeNamed("a\xfe.png", "second");
+    const QString literal = folder.write(u"a\uFFFD.png"_s, "literal");
+    const QString inFolder = folder.writeNamed("\x93\xfa\x96\x7b/b.png", "in a folder named in Shift_JIS");
+    const QString plain = folder.write(u"plain.png"_s, "plain");
+    struct Case {
+        QString chosen;
+        QStringList paths;
+    };
+    const Case cases[] = {
+        {folder.path(u"\uFFFD\uFFFDx.png"_s), {marks}},
+        {folder.path(u"日本\uFFFD語.png"_s), {japanese}},
+        {folder.path(u"a\uFFFD.png"_s), {first, second, literal}},
+        {folder.path(u"\uFFFD\uFFFD\uFFFD{/b.png"_s), {inFolder}},
+        {folder.path(u"\uFFFD\uFFFD\uFFFD{"_s), {QFileInfo(inFolder).path()}},
+        {plain, {plain}},
+        {folder.path(u"\uFFFDx.png"_s), {}},
+        {folder.path(u"\uFFFD\uFFFD\uFFFD{/gone.png"_s), {}},
+        {folder.path(u"gone.png"_s), {}},
+    };
+    for (const Case& each : cases)
+        EXPECT_THAT(platform::pathsShownAs(each.chosen), testing::UnorderedElementsAreArray(each.paths))
+            << each.chosen.toStdString();
+}
+
+TEST(Files, AFileNamedInAnyBytesIsReplacedInOneStepWithItsPermissionsAndMadeBesideIt)
+{
+    const test::ScratchFolder folder;
+    const QString earlier = folder.writeNamed("\x93\xfa/\x96\x7b.qrc", "earlier");
+    const QByteArray place = platform::bytesOfPath(QFileInfo(earlier).path());
+    ASSERT_EQ(::chmod(platform::bytesOfPath(earlier).constData(), 0640), 0);
+    ASSERT_TRUE(platform::writeFile(earlier, "later"));
+    EXPECT_EQ(platform::readFile(earlier).valueOr({}), "later");
+    struct stat status {};
+    ASSERT_EQ(::stat(platform::bytesOfPath(earlier).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640);
+
+    const QString made = platform::pathFromBytes(place + "/\xff.qrc");
+    ASSERT_TRUE(platform::writeFile(made, "new"));
+    EXPECT_EQ(platform::readFile(made).valueOr({}), "new");
+    EXPECT_THAT(platform::filesIn(QFileInfo(earlier).path()), testing::UnorderedElementsAre(earlier, made));
+    EXPECT_EQ(platform::writeFile(platform::pathFromBytes(place + "\xff/a.qrc"), "x").reason(),
+              u"ファイルまたはフォルダが見つかりません。"_s);
+}

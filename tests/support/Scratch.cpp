@@ -1,6 +1,14 @@
 #include "support/Scratch.h"
 
+#include "platform/Files.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <ftw.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -10,6 +18,24 @@ QString ScratchFolder::write(const QString& name, const QByteArray& bytes) const
 {
     putFile(path(name), bytes);
     return path(name);
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    const auto remove = [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); };
+    ::nftw(QFile::encodeName(path()).constData(), remove, 16, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+}
+
+QString ScratchFolder::writeNamed(const QByteArray& name, const QByteArray& bytes) const
+{
+    const QByteArray file = QFile::encodeName(path()) + '/' + name;
+    for (qsizetype slash = file.indexOf('/', 1); slash > 0; slash = file.indexOf('/', slash + 1))
+        ::mkdir(file.left(slash).constData(), 0700);
+    const int descriptor = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    EXPECT_GE(descriptor, 0) << name.toHex().toStdString();
+    EXPECT_EQ(::write(descriptor, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(descriptor);
+    return platform::pathFromBytes(file);
 }
 
 QByteArray ScratchFolder::read(const QString& name) const

@@ -12,8 +12,15 @@ public:
     QString path() const { return m_folder.path(); }
     QString path(const QString& name) const { return m_folder.filePath(name); }
 
+    ScratchFolder() = default;
+    /// Also reaches names that are not UTF-8, which Qt's removal leaves behind.
+    ~ScratchFolder();
+    Q_DISABLE_COPY_MOVE(ScratchFolder)
+
     /// Puts a file into the folder and gives its path.
     QString write(const QString& name, const QByteArray& bytes) const;
+    /// The same for a name in the system's bytes, in folders that are made with such names if they are missing.
+    QString writeNamed(const QByteArray& name, const QByteArray& bytes) const;
     QByteArray read(const QString& name) const;
 
     /// The names of all entries, hidden ones too, in order.

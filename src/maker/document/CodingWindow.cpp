@@ -383,7 +383,7 @@ bool CodingWindow::mayClose(const RecentCopies::Added& failed)
 /// `shownPath` is the file that the title bar stands for, which for a copy is not the document's own.
 void CodingWindow::showFile(const QString& shownPath)
 {
-    const QString name = QFileInfo(m_file.path()).fileName();
+    const QString name = platform::shownPath(QFileInfo(m_file.path()).fileName());
     setTitle(name.isEmpty() ? kWindow_Title_QRGlyphwell() : u"%1 [%2]"_s.arg(kWindow_Title_QRGlyphwell(), name));
     setWindowFilePath(shownPath);
 }

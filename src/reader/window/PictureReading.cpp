@@ -1,6 +1,7 @@
 #include "reader/window/PictureReading.h"
 
 #include "engine/QRCodeClass.h"
+#include "platform/Files.h"
 #include "platform/Literals.h"
 #include "platform/Picture.h"
 
@@ -171,7 +172,7 @@ ReadingBar::ReadingBar(QWidget* parent)
 
 void ReadingBar::showProgress(const QString& file, qint64 done, qint64 total)
 {
-    const QString name = QFileInfo(file).fileName();
+    const QString name = platform::shownPath(QFileInfo(file).fileName());
     if (total > 1) {
         m_bar->setRange(0, int(total));
         m_bar->setValue(int(std::min(done, total)));
