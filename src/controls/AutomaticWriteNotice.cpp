@@ -75,9 +75,14 @@ private:
 
 /// Above the window that it concerns, which the window manager keeps it over. Some window managers give the focus to
 /// every window that has an owner, whatever time of the user's it names, so it refuses the focus until it is in sight:
-/// it must not take the keys that the user is typing into that window, nor the command to quit.
+/// it must not take the keys that the user is typing into that window, nor the command to quit. It goes with that
+/// window, which would otherwise leave the focus to nobody, and comes back over the next document in front.
 void showOver(QMessageBox* box, QWindow* document)
 {
+    QObject::connect(document, &QWindow::visibleChanged, box, [box, document](bool visible) {
+        if (!visible && box->windowHandle()->transientParent() == document)
+            box->hide();
+    });
     setOwner(box, document);
     box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     box->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -100,15 +105,13 @@ void tell(const QString& path, const QString& reason)
     // It must not hold the program open once the last window has closed.
     box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setWindowModality(Qt::NonModal);
-    if (QWindow* document = documentOf(QGuiApplication::focusWindow())) {
-        showOver(box, document);
-        return;
-    }
     // At the start no document is shown yet, and the first one would come over the notice.
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow* front) {
         if (QWindow* document = documentOf(front); document && !box->isVisible())
             showOver(box, document);
     });
+    if (QWindow* document = documentOf(QGuiApplication::focusWindow()))
+        showOver(box, document);
 }
 
 } // namespace
@@ -122,8 +125,12 @@ void installAutomaticWriteNotice()
 void noteQuit()
 {
     Notice& state = notice();
-    if (!std::exchange(state.quitting, true))
-        state.unread = state.unread || state.box;
+    if (std::exchange(state.quitting, true))
+        return;
+    state.unread = state.unread || state.box;
+    // Also one that waits for a document, which the quit would not close.
+    if (state.box)
+        state.box->close();
 }
 
 void showUnreadAutomaticWriteNotice()

@@ -239,6 +239,30 @@ TEST_P(ReadOnlySettingsUnderEveryManager, TheFirstAutomaticWriteThatFailsIsToldA
     person.awaitEnd(maker);
 }
 
+TEST_P(ReadOnlySettingsUnderEveryManager, TheNoticeOfAClosingDocumentGoesOverTheNextWhichKeepsItsKeys)
+{
+    QProcess& maker = person.start(kMaker, kMakerWindow);
+    const QString first = person.windowId(kMakerWindow);
+    person.press(u"ctrl+n"_s);
+    ASSERT_TRUE(
+        test::waitUntil([&] { return person.windowsNamed(kMakerWindow) == 2 && person.inFront(kMakerWindow); }));
+    lock(true);
+    // The window's own state files cannot be written as it closes.
+    person.press(u"ctrl+w"_s);
+    QStringList stacking;
+    EXPECT_TRUE(test::waitUntil([&] {
+        stacking = person.stacking();
+        return person.windowsNamed(kMakerWindow) == 1 && person.windowsNamed(kMaker) == 1
+               && person.ownerOf(kMaker) == first && stacking.indexOf(person.windowId(kMaker)) > stacking.indexOf(first)
+               && person.inFront(kMakerWindow);
+    })) << stacking.join(u' ').toStdString()
+        << " " << person.saveScreenshot(u"notice-after-close"_s).toStdString();
+    person.press(u"ctrl+q"_s);
+    person.await(kMaker);
+    person.press(u"Return"_s);
+    person.awaitEnd(maker);
+}
+
 TEST_F(ReadOnlySettings, TheReadersOwnSettingsThatCannotBeWrittenAtQuitAreToldAfterItsWindows)
 {
     useBothPrograms();
