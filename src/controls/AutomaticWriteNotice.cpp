@@ -105,7 +105,8 @@ void tell(const QString& path, const QString& reason)
     // It must not hold the program open once the last window has closed.
     box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setWindowModality(Qt::NonModal);
-    // At the start no document is shown yet, and the first one would come over the notice.
+    // At the start no document is shown yet, and the first one would come over the notice; and the document that it
+    // is shown over may close before it.
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow* front) {
         if (QWindow* document = documentOf(front); document && !box->isVisible())
             showOver(box, document);
