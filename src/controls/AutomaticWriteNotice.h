@@ -1,8 +1,9 @@
 #pragma once
 
 // The one message of a run about a file that the program writes by itself. It never waits for an answer: a close or a
-// quit goes on while it shows. While the program quits no window may appear, so a notice that comes then, or that is
-// still open then, is shown once more when the windows have gone, and goes away by itself.
+// quit goes on while it shows. It is owned by the document or drawing window in front, or by the first that comes to
+// the front, and does not take the keyboard from it. While the program quits no window may appear, so a notice that
+// comes then, or that is still open then, is shown once more when the windows have gone, and goes away by itself.
 namespace controls {
 
 /// Has the first failed write of the run told in a notice. Before the first window.
@@ -11,7 +12,8 @@ void installAutomaticWriteNotice();
 /// As a quit begins, before any window closes for it; later calls change nothing.
 void noteQuit();
 
-/// After the last window: shows a notice that nobody has had the time to read, for a few seconds at most.
+/// After the last window: shows a notice that nobody has had the time to read, with the focus, until a key or a click
+/// closes it, for a few seconds at most.
 void showUnreadAutomaticWriteNotice();
 
 } // namespace controls

@@ -36,6 +36,8 @@ Files settingsFiles()
 }
 
 struct NothingLost : OnADesktop {
+    using OnADesktop::OnADesktop;
+
     /// Runs both programs once, which leaves their settings files behind.
     void useBothPrograms()
     {
@@ -85,6 +87,7 @@ struct Saving : NothingLost, testing::WithParamInterface<Mishap> {
 
 /// No write reaches the settings folder, not even one of root.
 struct ReadOnlySettings : NothingLost {
+    using NothingLost::NothingLost;
     ~ReadOnlySettings() override { lock(false); }
 
     static void lock(bool locked)
@@ -96,7 +99,22 @@ struct ReadOnlySettings : NothingLost {
     }
 };
 
+/// The same, under window managers that differ in the windows that they give the focus to.
+struct ReadOnlySettingsUnderEveryManager : ReadOnlySettings, testing::WithParamInterface<QString> {
+    ReadOnlySettingsUnderEveryManager()
+        : ReadOnlySettings(test::DesktopKind{GetParam()})
+    {}
+};
+
+std::string managerOf(const testing::TestParamInfo<QString>& info)
+{
+    return info.param.toStdString();
+}
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ReadOnlySettingsUnderEveryManager,
+                         testing::Values(u"openbox"_s, u"icewm"_s, u"fluxbox"_s), managerOf);
 
 INSTANTIATE_TEST_SUITE_P(Mishaps, Saving,
                          testing::Values(Mishap::FullDisk, Mishap::ReadOnlyFolder, Mishap::KilledMidway), nameOf);
@@ -138,6 +156,11 @@ TEST_P(Saving, TheEarlierSettingsStayWhole)
         QProcess& program = person.start(name, window);
         strike(program);
         person.press(u"ctrl+q"_s);
+        if (GetParam() != Mishap::KilledMidway) {
+            // The settings that could not be written are told once the windows have gone, and a key closes the notice.
+            person.await(name);
+            person.press(u"Return"_s);
+        }
         ASSERT_TRUE(test::waitUntil([&] { return program.state() == QProcess::NotRunning; }));
         EXPECT_EQ(program.exitStatus() == QProcess::CrashExit, GetParam() == Mishap::KilledMidway);
     }
@@ -191,18 +214,53 @@ TEST_F(ReadOnlySettings, AChangedDocumentThatNoCopyCanKeepIsClosedOnlyOnceTheUse
     EXPECT_TRUE(saved.endsWith("\0\0\0\x09kept text")) << saved.toHex().toStdString();
 }
 
-TEST_F(ReadOnlySettings, TheFirstAutomaticWriteThatFailsIsToldWithoutStoppingTheWork)
+TEST_P(ReadOnlySettingsUnderEveryManager, TheFirstAutomaticWriteThatFailsIsToldAboveTheDocumentWithoutItsKeys)
 {
     useBothPrograms();
     ASSERT_TRUE(QFile::remove(settingsPath(u"QRGlyphwell/Preference002.prf"_s)));
     lock(true);
     QProcess& maker = person.start(kMaker, kMakerWindow);
-    EXPECT_EQ(person.windowsNamed(kMaker), 1) << "the notice of the preferences that could not be made";
-    person.bringToFront(kMaker);
-    person.saveScreenshot(u"notice"_s);
+    const QString document = person.windowId(kMakerWindow);
+    // The preferences that could not be made are told before the document is shown, which must not cover the notice.
+    QStringList stacking;
+    EXPECT_TRUE(test::waitUntil([&] {
+        stacking = person.stacking();
+        return person.windowsNamed(kMaker) == 1 && person.ownerOf(kMaker) == document
+               && stacking.indexOf(person.windowId(kMaker)) > stacking.indexOf(document) && stacking.contains(document);
+    })) << stacking.join(u' ').toStdString()
+        << " " << person.saveScreenshot(u"notice"_s).toStdString();
+    EXPECT_TRUE(person.inFront(kMakerWindow)) << "the notice has taken the keys typed into the document";
+    // Also while the notice is open, the command to quit reaches the program, which shows it once more after its
+    // windows.
+    person.press(u"ctrl+q"_s);
+    person.await(kMaker);
+    EXPECT_EQ(person.windowsNamed(kMakerWindow), 0);
     person.press(u"Return"_s);
-    person.await(kMakerWindow);
-    person.quit(maker);
+    person.awaitEnd(maker);
+}
+
+TEST_P(ReadOnlySettingsUnderEveryManager, TheNoticeOfAClosingDocumentGoesOverTheNextWhichKeepsItsKeys)
+{
+    QProcess& maker = person.start(kMaker, kMakerWindow);
+    const QString first = person.windowId(kMakerWindow);
+    person.press(u"ctrl+n"_s);
+    ASSERT_TRUE(
+        test::waitUntil([&] { return person.windowsNamed(kMakerWindow) == 2 && person.inFront(kMakerWindow); }));
+    lock(true);
+    // The window's own state files cannot be written as it closes.
+    person.press(u"ctrl+w"_s);
+    QStringList stacking;
+    EXPECT_TRUE(test::waitUntil([&] {
+        stacking = person.stacking();
+        return person.windowsNamed(kMakerWindow) == 1 && person.windowsNamed(kMaker) == 1
+               && person.ownerOf(kMaker) == first && stacking.indexOf(person.windowId(kMaker)) > stacking.indexOf(first)
+               && person.inFront(kMakerWindow);
+    })) << stacking.join(u' ').toStdString()
+        << " " << person.saveScreenshot(u"notice-after-close"_s).toStdString();
+    person.press(u"ctrl+q"_s);
+    person.await(kMaker);
+    person.press(u"Return"_s);
+    person.awaitEnd(maker);
 }
 
 TEST_F(ReadOnlySettings, TheReadersOwnSettingsThatCannotBeWrittenAtQuitAreToldAfterItsWindows)

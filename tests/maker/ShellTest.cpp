@@ -199,8 +199,11 @@ TEST_F(Shell, TheEmojiPaletteIsOneForAllWindowsAndComesBackWithTheNext)
     EXPECT_EQ(menuItem(window, "WindowEmojiWin")->text(), u"Open \"&Emoji\" Tray"_s);
 
     putFile(settingsPath(kPositionFile), ints({1, -5000, 0, 635, 530}) + hex("00 01"));
-    EXPECT_GE(app.OpenNewCodingWindow()->x(), 0);
-    EXPECT_THAT(shownWindows<EmoWin>(), SizeIs(1));
+    const maker::CodingWindow* next = app.OpenNewCodingWindow();
+    EXPECT_GE(next->x(), 0);
+    // Shown before its window, the palette would have to leave the screen to come above it.
+    ASSERT_TRUE(waitUntil([] { return !shownWindows<EmoWin>().isEmpty(); }));
+    EXPECT_EQ(shownWindows<EmoWin>().at(0)->windowHandle()->transientParent(), next->windowHandle());
 }
 
 TEST_F(Shell, TheAboutBoxStaysUntilItIsClicked)

@@ -240,7 +240,7 @@ CodingWindow* App::newCodingWindow()
     if (!window)
         window = new CodingWindow(&commands());
     connect(window, &CodingWindow::emojiPaletteToggled, this, &App::DoEmoji);
-    connect(window, &CodingWindow::emojiPaletteRequested, this, &App::showEmojiPalette);
+    connect(window, &CodingWindow::emojiPaletteRequested, this, [this, window] { showEmojiPalette(window); });
     connect(window, &CodingWindow::reuseRequested, this, [this, window] {
         cascadeFrom(window);
         OpenNewCodingWindow();
@@ -260,11 +260,11 @@ QStringList App::CreateRecentMenuItem()
     return labels;
 }
 
-void App::showEmojiPalette()
+void App::showEmojiPalette(QWidget* owner)
 {
     if (!gShowEmoWin())
         gEmoWin() = new EmoWin(gEmoWinPosFile());
-    gEmoWin()->showAbove();
+    gEmoWin()->showAbove(owner);
 }
 
 /// A minimised palette is out of sight, so the toggle brings it back.

@@ -51,7 +51,8 @@ private:
     CodingWindow* newCodingWindow();
     QStringList CreateRecentMenuItem();
 
-    void showEmojiPalette();
+    /// Above `owner`, or else above the window in front.
+    void showEmojiPalette(QWidget* owner = nullptr);
     void DoEmoji();
 
     // The program's state for the run, before all that may use it.

@@ -48,24 +48,59 @@ EmoWin::EmoWin(const QString& positionFile)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &EmoWin::serve);
 }
 
-void EmoWin::showAbove()
+void EmoWin::showAbove(QWidget* owner)
 {
     // It comes back by itself, and shown before the window manager has let it go, it might stay unmapped.
-    if (m_changingOwner)
+    if (m_changingOwner || m_awaitedOwner)
         return;
+    if (owner && !owner->isVisible() && !isVisible()) {
+        m_awaitedOwner = owner;
+        owner->installEventFilter(this);
+        // A window that is never shown, for a document that could not be read, leaves the palette to the window in
+        // front.
+        connect(owner, &QObject::destroyed, this, [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { showAbove(); }, Qt::QueuedConnection);
+        });
+        return;
+    }
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    m_firstOwner = owner ? owner->window()->windowHandle() : nullptr;
     show();
 }
 
 bool EmoWin::isOpen() const
 {
-    return isVisible() || m_changingOwner;
+    return isVisible() || m_changingOwner || m_awaitedOwner;
 }
 
+// Before the native window is mapped, so that the window manager has the owner from the first.
 void EmoWin::showEvent(QShowEvent*)
 {
-    serve(QGuiApplication::focusWindow());
+    QWindow* owner = std::exchange(m_firstOwner, nullptr);
+    if (!controls::holdsDocument(owner))
+        owner = QGuiApplication::focusWindow();
+    if (controls::holdsDocument(owner))
+        controls::setOwner(this, owner);
+}
+
+bool EmoWin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_awaitedOwner && event->type() == QEvent::Show) {
+        watched->removeEventFilter(this);
+        disconnect(watched, &QObject::destroyed, this, nullptr);
+        // Once the owner's own showing has asked for its native window to be mapped.
+        QMetaObject::invokeMethod(
+            this,
+            [this, owner = m_awaitedOwner] {
+                m_awaitedOwner = nullptr;
+                if (owner)
+                    showAbove(owner);
+            },
+            Qt::QueuedConnection);
+    }
+    return Window::eventFilter(watched, event);
 }
 
 void EmoWin::closeEvent(QCloseEvent*)

@@ -3,6 +3,8 @@
 #include "controls/Window.h"
 #include "mobile/Carrier.h"
 
+#include <QPointer>
+
 class PagePanel;
 
 /// The emoji palette, from which tags are dragged into the fields of other windows.
@@ -18,15 +20,18 @@ public:
     /// `positionFile` keeps the place and the carrier from one palette to the next. It need not exist.
     explicit EmoWin(const QString& positionFile);
 
-    /// Shows the palette above the window in front, or back from its minimised state.
-    void showAbove();
+    /// Shows the palette above `owner`, a document or drawing window, or else above the window in front, or back from
+    /// its minimised state. Asked for by a window that is not shown yet, it comes once that window is, or has gone:
+    /// shown before its owner, it would have to leave the screen to come above it.
+    void showAbove(QWidget* owner = nullptr);
 
-    /// Whether the palette is shown, also while it is minimised, and while it is out of sight for a moment as it
-    /// changes the window that it serves.
+    /// Whether the palette is shown, also while it is minimised, while it waits for its owner to be shown, and while it
+    /// is out of sight for a moment as it changes the window that it serves.
     bool isOpen() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -39,4 +44,6 @@ private:
     QString m_positionFile;
     PagePanel* CareerPP;
     bool m_changingOwner = false;
+    QPointer<QWidget> m_awaitedOwner;
+    QPointer<QWindow> m_firstOwner;
 };
