@@ -160,9 +160,9 @@ void Person::type(const QString& text)
     m_desktop.run(u"xdotool"_s, {u"type"_s, u"--delay=4"_s, text});
 }
 
-void Person::click(QPoint point, int times)
+void Person::click(QPoint point, int times, int button)
 {
-    xdotool(moveTo(windowPlace().topLeft() + point) + u"click --repeat %1 --delay 30 1"_s.arg(times));
+    xdotool(moveTo(windowPlace().topLeft() + point) + u"click --repeat %1 --delay 30 %2"_s.arg(times).arg(button));
 }
 
 void Person::scrollDown(QPoint point)

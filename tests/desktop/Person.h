@@ -41,7 +41,8 @@ public:
     /// Keys in xdotool's notation, with blanks between them.
     void press(const QString& keys);
     void type(const QString& text);
-    void click(QPoint point, int times = 1);
+    /// With mouse button 1 left, 2 middle or 3 right.
+    void click(QPoint point, int times = 1, int button = 1);
     /// One notch of the wheel: in a popup, the next row.
     void scrollDown(QPoint point);
     /// At a point of the screen.
