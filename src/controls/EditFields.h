@@ -5,8 +5,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-// Both fields serve the Edit menu while they have the focus, and pop it up on a contextual click. They take dropped
-// text, but leave dropped files to their window. They paste plain text only, and never wait long for the clipboard.
+// Both fields serve the Edit menu while they have the focus, and pop it up on a contextual click, or in a window
+// without one a menu of the same commands. They take dropped text, but leave dropped files to their window. They paste
+// plain text only, and never wait long for the clipboard or the X selection.
 
 /// A field of one line.
 class ExtEditFieldClass : public QLineEdit, public CommandTarget {
