@@ -1,6 +1,8 @@
 #include "controls/EditFields.h"
 
 #include "controls/DragAndDrop.h"
+#include "controls/Keyboard.h"
+#include "helpers/LumoLocalizeModule.h"
 #include "platform/Clipboard.h"
 #include "platform/Literals.h"
 #include "platform/Text.h"
@@ -12,7 +14,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTextBlock>
+
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -48,9 +54,9 @@ void removeSelection(QPlainTextEdit* field)
 
 const QString kTextFormat = u"text/plain"_s;
 
-bool clipboardHasText()
+bool clipboardHasText(QClipboard::Mode mode = QClipboard::Clipboard)
 {
-    return platform::clipboardFormats().contains(kTextFormat);
+    return platform::clipboardFormats(mode).contains(kTextFormat);
 }
 
 void insertText(QLineEdit* field, const QString& text)
@@ -65,27 +71,42 @@ void insertText(QPlainTextEdit* field, const QString& text)
 
 /// Qt's own paste waits for an owner that does not answer, and can lose the data it reads under it.
 template <typename Field>
-void pasteText(Field* field)
+void pasteText(Field* field, QClipboard::Mode mode = QClipboard::Clipboard)
 {
     if (field->isReadOnly())
         return;
-    if (const std::unique_ptr<QMimeData> content = platform::clipboardContent({kTextFormat}))
+    if (const std::unique_ptr<QMimeData> content = platform::clipboardContent({kTextFormat}, mode))
         insertText(field, content->text());
 }
 
+/// Ctrl+V, Shift+Insert and the like paste the clipboard, and Ctrl+Shift+Insert, as in Qt's fields, the selection.
 template <typename Field>
 bool pastesOnKey(Field* field, const QKeyEvent* event)
 {
     if (!event->matches(QKeySequence::Paste))
         return false;
-    pasteText(field);
+    const bool selection = event->key() == Qt::Key_Insert
+                           && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+                           && QGuiApplication::clipboard()->supportsSelection();
+    pasteText(field, selection ? QClipboard::Selection : QClipboard::Clipboard);
     return true;
 }
 
-bool isClipboardData(const QMimeData* data)
+/// A middle click pastes the selection, where the system has one.
+bool pastesSelection(const QMouseEvent* event)
+{
+    return event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection();
+}
+
+/// Which of the clipboards Qt hands over as `data`, if any: reading it through Qt could wait.
+std::optional<QClipboard::Mode> clipboardOf(const QMimeData* data)
 {
     const QClipboard* clipboard = QApplication::clipboard();
-    return data == clipboard->mimeData(QClipboard::Clipboard) || data == clipboard->mimeData(QClipboard::Selection);
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (data == clipboard->mimeData(mode))
+            return mode;
+    }
+    return std::nullopt;
 }
 
 template <typename Field>
@@ -102,16 +123,56 @@ void addEditCommands(Field* field)
     commands.add("EditSelectAll", {.run = [field] { field->selectAll(); }});
 }
 
-/// In a window without menus the field's standard menu, which has the same commands, takes the Edit menu's place.
+/// One row of a field's own menu; a separator without a name.
+struct EditItem {
+    const char* name = nullptr;
+    QString text;
+    char16_t key = 0;
+    QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
+};
+
+/// The field's commands as a menu of their own. Not Qt's standard one, which asks the clipboard through Qt for its
+/// Paste item.
+QMenu* newEditMenu(QWidget* field, const Commands& commands)
+{
+    using namespace LumoLocalizeModule;
+    const std::array<EditItem, 8> items{{
+        {"EditUndo", u"Undo"_s, u'U', QKeySequence::Undo},
+        {},
+        {"EditCut", kMenu_Edit_Cut(), u'T', QKeySequence::Cut},
+        {"EditCopy", kMenu_Edit_Copy(), u'C', QKeySequence::Copy},
+        {"EditPaste", kMenu_Edit_Paste(), u'P', QKeySequence::Paste},
+        {"EditClear", kMenu_Edit_Clear(), u'L'},
+        {},
+        {"EditSelectAll", kMenu_Edit_SelectAll(), u'A', QKeySequence::SelectAll},
+    }};
+    auto* menu = new QMenu(field);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const EditItem& item : items) {
+        const Command* command = item.name ? commands.find(QLatin1StringView(item.name)) : nullptr;
+        if (!command) {
+            menu->addSeparator();
+            continue;
+        }
+        QString text = controls::withMnemonic(item.text, item.key);
+        if (item.shortcut != QKeySequence::UnknownKey)
+            text += u'\t' + QKeySequence(item.shortcut).toString(QKeySequence::NativeText);
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1StringView(item.name));
+        action->setEnabled(!command->enabled || command->enabled(0));
+        QObject::connect(action, &QAction::triggered, field, [command] { command->run(0); });
+    }
+    return menu;
+}
+
+/// In a window without menus the field's own menu of the same commands takes the Edit menu's place.
 template <typename Field>
 void popUpEditMenu(Field* field, const QPoint& position)
 {
     field->setFocus(Qt::MouseFocusReason);
     auto* menu = field->window()->template findChild<QMenu*>(u"EditMenu"_s);
-    if (!menu) {
-        menu = field->createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    if (!menu)
+        menu = newEditMenu(field, field->commands());
     menu->popup(position);
 }
 
@@ -202,6 +263,19 @@ void ExtEditFieldClass::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
 }
 
+void ExtEditFieldClass::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pastesSelection(event)) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    // The press has put the cursor where the text goes.
+    if (!isReadOnly()) {
+        deselect();
+        pasteText(this, QClipboard::Selection);
+    }
+}
+
 void ExtEditFieldClass::focusOutEvent(QFocusEvent* event)
 {
     // A line edit keeps its selection for a pop-up, but would drop it on the keyboard's way to the Edit menu.
@@ -289,13 +363,14 @@ void ExTextAreaClass::keyPressEvent(QKeyEvent* event)
 
 bool ExTextAreaClass::canInsertFromMimeData(const QMimeData* source) const
 {
-    return isClipboardData(source) ? clipboardHasText() : QPlainTextEdit::canInsertFromMimeData(source);
+    const std::optional<QClipboard::Mode> clipboard = clipboardOf(source);
+    return clipboard ? clipboardHasText(*clipboard) : QPlainTextEdit::canInsertFromMimeData(source);
 }
 
 void ExTextAreaClass::insertFromMimeData(const QMimeData* source)
 {
-    if (isClipboardData(source))
-        pasteText(this);
+    if (const std::optional<QClipboard::Mode> clipboard = clipboardOf(source))
+        pasteText(this, *clipboard);
     else
         QPlainTextEdit::insertFromMimeData(source);
 }

@@ -5,8 +5,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-// Both fields serve the Edit menu while they have the focus, and pop it up on a contextual click. They take dropped
-// text, but leave dropped files to their window. They paste plain text only, and never wait long for the clipboard.
+// Both fields serve the Edit menu while they have the focus, and pop it up on a contextual click, or in a window
+// without one a menu of the same commands. They take dropped text, but leave dropped files to their window. They paste
+// plain text only, and never wait long for the clipboard or the X selection.
 
 /// A field of one line.
 class ExtEditFieldClass : public QLineEdit, public CommandTarget {
@@ -22,6 +23,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
 

@@ -8,9 +8,11 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -19,7 +21,7 @@ constexpr std::chrono::milliseconds kPatience(1000);
 
 using Clock = std::chrono::steady_clock;
 
-/// Asks the owner of the X clipboard for its formats, and remembers an owner that kept silent.
+/// Asks the owner of the X clipboard, or of the selection, for its formats, and remembers an owner that kept silent.
 class OwnerProbe {
 public:
     OwnerProbe(const OwnerProbe&) = delete;
@@ -31,27 +33,28 @@ public:
         return probe;
     }
 
-    /// Whether Qt may read the clipboard without waiting long: it is empty, ours, not on X, or its owner answers.
-    bool answers()
+    /// Whether Qt may read that clipboard without waiting long: it is empty, ours, not on X, or its owner answers.
+    bool answers(QClipboard::Mode mode)
     {
-        if (!m_connection)
+        Selection* selection = selectionOf(mode);
+        if (!m_connection || !selection)
             return true;
-        const xcb_window_t owner = currentOwner();
+        const xcb_window_t owner = currentOwner(*selection, mode);
         if (owner == XCB_NONE)
             return true;
-        if (m_silentOwner != XCB_NONE && awaitAnswer(Clock::now()))
-            m_silentOwner = XCB_NONE;
-        if (owner == m_silentOwner)
+        if (m_selections[0].silentOwner != XCB_NONE || m_selections[1].silentOwner != XCB_NONE)
+            awaitAnswer(XCB_ATOM_NONE, Clock::now());
+        if (owner == selection->silentOwner)
             return false;
-        m_silentOwner = XCB_NONE;
-        xcb_convert_selection(m_connection, m_requestor, m_clipboard, m_targets, m_property, XCB_CURRENT_TIME);
+        selection->silentOwner = XCB_NONE;
+        xcb_convert_selection(m_connection, m_requestor, selection->atom, m_targets, m_property, XCB_CURRENT_TIME);
         xcb_flush(m_connection);
-        if (!awaitAnswer(Clock::now() + kPatience)) {
+        if (!awaitAnswer(selection->atom, Clock::now() + kPatience)) {
             // Its window's number passes to another program once it has gone.
             const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
             xcb_change_window_attributes(m_connection, owner, XCB_CW_EVENT_MASK, &mask);
             xcb_flush(m_connection);
-            m_silentOwner = owner;
+            selection->silentOwner = owner;
             return false;
         }
         xcb_delete_property(m_connection, m_requestor, m_property);
@@ -60,6 +63,11 @@ public:
     }
 
 private:
+    struct Selection {
+        xcb_atom_t atom = XCB_ATOM_NONE;
+        xcb_window_t silentOwner = XCB_NONE;
+    };
+
     OwnerProbe()
     {
         if (QGuiApplication::platformName() != u"xcb")
@@ -77,7 +85,8 @@ private:
         m_requestor = xcb_generate_id(m_connection);
         xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_requestor, screens.data->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        m_clipboard = atomNamed("CLIPBOARD");
+        m_selections[0].atom = atomNamed("CLIPBOARD");
+        m_selections[1].atom = XCB_ATOM_PRIMARY;
         m_targets = atomNamed("TARGETS");
         m_property = atomNamed("QRG_CLIPBOARD_FORMATS");
     }
@@ -86,6 +95,19 @@ private:
     {
         if (m_connection)
             xcb_disconnect(m_connection);
+    }
+
+    Selection* selectionOf(QClipboard::Mode mode)
+    {
+        switch (mode) {
+        case QClipboard::Clipboard:
+            return &m_selections[0];
+        case QClipboard::Selection:
+            return &m_selections[1];
+        case QClipboard::FindBuffer:
+            break;
+        }
+        return nullptr;
     }
 
     xcb_atom_t atomNamed(const char* name)
@@ -98,29 +120,28 @@ private:
         return atom;
     }
 
-    /// Another program's window, or none when the clipboard is empty or this program holds it.
-    xcb_window_t currentOwner()
+    /// Another program's window, or none when that clipboard is empty or this program holds it.
+    xcb_window_t currentOwner(const Selection& selection, QClipboard::Mode mode)
     {
-        if (QGuiApplication::clipboard()->ownsClipboard())
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard())
             return XCB_NONE;
-        const xcb_get_selection_owner_cookie_t cookie = xcb_get_selection_owner(m_connection, m_clipboard);
+        const xcb_get_selection_owner_cookie_t cookie = xcb_get_selection_owner(m_connection, selection.atom);
         xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(m_connection, cookie, nullptr);
         const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_NONE);
         std::free(reply);
         return owner;
     }
 
-    /// Whether the answer to the last request arrives before `deadline`. Forgets a silent owner that has gone.
-    bool awaitAnswer(Clock::time_point deadline)
+    /// Whether an answer about `selection` arrives before `deadline`. Forgets a silent owner that has answered late,
+    /// or gone.
+    bool awaitAnswer(xcb_atom_t selection, Clock::time_point deadline)
     {
         for (;;) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
-                const uint8_t type = event->response_type & 0x7f;
-                if (type == XCB_DESTROY_NOTIFY
-                    && reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == m_silentOwner)
-                    m_silentOwner = XCB_NONE;
+                const std::optional<xcb_atom_t> answered = take(*event);
                 std::free(event);
-                if (type == XCB_SELECTION_NOTIFY)
+                if (answered == selection)
                     return true;
             }
             if (xcb_connection_has_error(m_connection))
@@ -132,27 +153,47 @@ private:
         }
     }
 
+    /// Notes what `event` tells of the owners; the selection that it answers about, if it is an answer.
+    std::optional<xcb_atom_t> take(const xcb_generic_event_t& event)
+    {
+        const uint8_t type = event.response_type & 0x7f;
+        if (type == XCB_DESTROY_NOTIFY) {
+            const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window;
+            for (Selection& selection : m_selections) {
+                if (selection.silentOwner == gone)
+                    selection.silentOwner = XCB_NONE;
+            }
+        }
+        if (type != XCB_SELECTION_NOTIFY)
+            return std::nullopt;
+        const xcb_atom_t answered = reinterpret_cast<const xcb_selection_notify_event_t&>(event).selection;
+        for (Selection& selection : m_selections) {
+            if (selection.atom == answered)
+                selection.silentOwner = XCB_NONE;
+        }
+        return answered;
+    }
+
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_requestor = XCB_NONE;
-    xcb_atom_t m_clipboard = XCB_ATOM_NONE;
+    std::array<Selection, 2> m_selections;
     xcb_atom_t m_targets = XCB_ATOM_NONE;
     xcb_atom_t m_property = XCB_ATOM_NONE;
-    xcb_window_t m_silentOwner = XCB_NONE;
 };
 
 /// The clipboard's data, or null while its owner does not answer.
-QPointer<const QMimeData> answeringClipboard()
+QPointer<const QMimeData> answeringClipboard(QClipboard::Mode mode)
 {
-    if (!OwnerProbe::instance().answers())
+    if (!OwnerProbe::instance().answers(mode))
         return nullptr;
-    return QGuiApplication::clipboard()->mimeData();
+    return QGuiApplication::clipboard()->mimeData(mode);
 }
 
 } // namespace
 
-std::unique_ptr<QMimeData> clipboardContent(const QStringList& formats)
+std::unique_ptr<QMimeData> clipboardContent(const QStringList& formats, QClipboard::Mode mode)
 {
-    const QPointer<const QMimeData> source = answeringClipboard();
+    const QPointer<const QMimeData> source = answeringClipboard(mode);
     const QStringList offered = source ? source->formats() : QStringList();
     auto copy = std::make_unique<QMimeData>();
     for (const QString& format : formats) {
@@ -171,9 +212,9 @@ std::unique_ptr<QMimeData> clipboardContent(const QStringList& formats)
     return copy;
 }
 
-QStringList clipboardFormats()
+QStringList clipboardFormats(QClipboard::Mode mode)
 {
-    const QPointer<const QMimeData> source = answeringClipboard();
+    const QPointer<const QMimeData> source = answeringClipboard(mode);
     return source ? source->formats() : QStringList();
 }
 

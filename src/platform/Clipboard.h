@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QStringList>
 
 #include <memory>
@@ -9,7 +10,8 @@ class QMimeData;
 // Qt asks another program for the clipboard's content and waits for its answer with the event loop half running: an
 // owner that is stopped holds the window for many seconds each time, and one that answers late can delete the data
 // under the code that reads it. These functions first ask the owner for its formats on a connection of their own,
-// and then read through Qt only from an owner that answered within a second.
+// and then read through Qt only from an owner that answered within a second. The clipboard and the X selection, which
+// a middle click pastes, are asked apart.
 namespace platform {
 
 /// What Qt calls a picture that it reads itself; as a format of `clipboardContent`, it copies the image data.
@@ -18,9 +20,9 @@ inline constexpr QStringView kImageDataFormat = u"application/x-qt-image";
 /// A copy of what the clipboard holds in those of `formats` that it offers, read at once; null when it offers none of
 /// them, or while its owner does not answer. A silent owner costs one second once: it is asked again only once it has
 /// answered late, or once another program has taken the clipboard.
-std::unique_ptr<QMimeData> clipboardContent(const QStringList& formats);
+std::unique_ptr<QMimeData> clipboardContent(const QStringList& formats, QClipboard::Mode mode = QClipboard::Clipboard);
 
 /// The formats that the clipboard offers, in MIME terms; none while its owner does not answer.
-QStringList clipboardFormats();
+QStringList clipboardFormats(QClipboard::Mode mode = QClipboard::Clipboard);
 
 } // namespace platform

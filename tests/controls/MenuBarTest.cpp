@@ -118,3 +118,24 @@ TEST_F(Menus, AContextualClickInAFieldPopsUpTheEditMenu)
     ASSERT_EQ(QApplication::activePopupWidget(), test::find(&window, "EditMenu"));
     EXPECT_TRUE(test::find<QAction>(&window, "EditSelectAll")->isEnabled());
 }
+
+TEST_F(Menus, AContextualClickInAFieldOfAWindowWithoutMenusPopsUpItsOwnEditCommands)
+{
+    Window bare{{200, 100}};
+    ExtEditFieldClass* other = bare.content()->addEditField("Other", {0, 0, 100, 22}, u"text"_s);
+    test::activate(&bare);
+    other->selectAll();
+    QApplication::clipboard()->setText(u"pasted"_s);
+
+    QContextMenuEvent click(QContextMenuEvent::Mouse, {5, 5}, other->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(other, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const auto item = [&](const char* name) { return menu->findChild<QAction*>(QLatin1StringView(name)); };
+    for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+        ASSERT_NE(item(name), nullptr) << name;
+    EXPECT_FALSE(item("EditUndo")->isEnabled());
+    EXPECT_TRUE(item("EditCut")->isEnabled());
+    item("EditPaste")->trigger();
+    EXPECT_EQ(other->text(), u"pasted"_s);
+}

@@ -172,9 +172,9 @@ bool Person::tabTo(const QRect& area, int times)
     return false;
 }
 
-void Person::click(QPoint point, int times)
+void Person::click(QPoint point, int times, int button)
 {
-    xdotool(moveTo(windowPlace().topLeft() + point) + u"click --repeat %1 --delay 30 1"_s.arg(times));
+    xdotool(moveTo(windowPlace().topLeft() + point) + u"click --repeat %1 --delay 30 %2"_s.arg(times).arg(button));
 }
 
 void Person::scrollDown(QPoint point)

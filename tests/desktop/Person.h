@@ -44,7 +44,8 @@ public:
     /// Presses Tab until the keyboard's mark shows in that part of the front window: until it looks otherwise than it
     /// did before the first Tab. At most `times` times; false if the mark never came.
     bool tabTo(const QRect& area, int times);
-    void click(QPoint point, int times = 1);
+    /// With mouse button 1 left, 2 middle or 3 right.
+    void click(QPoint point, int times = 1, int button = 1);
     /// One notch of the wheel: in a popup, the next row.
     void scrollDown(QPoint point);
     /// At a point of the screen.

@@ -8,6 +8,8 @@
 
 #include <QUrl>
 
+#include <xcb/xcb.h>
+
 #include <csignal>
 
 using namespace landmarks;
@@ -31,6 +33,42 @@ struct Reader : OnADesktop {
         const QStringList targets{u"-out"_s, u"-selection"_s, u"clipboard"_s, u"-t"_s, u"TARGETS"_s};
         EXPECT_TRUE(test::waitUntil([&] { return person.desktop().run(u"xclip"_s, targets).contains(type.toUtf8()); }));
         return owner;
+    }
+
+    /// A program that serves `text` as the content of the X selection of that name, "CLIPBOARD" or "PRIMARY", once it
+    /// does, and tells of each request that it answers.
+    QProcess& serveText(const QString& selection, const QString& text)
+    {
+        const QString tool = QCoreApplication::applicationDirPath() + u"/selection_owner"_s;
+        QProcess& owner = person.desktop().start(tool, {selection, text});
+        EXPECT_TRUE(test::waitUntil([&] { return owner.peek(owner.bytesAvailable()).startsWith("owner\n"); }));
+        return owner;
+    }
+
+    /// The window that holds the X selection of that name now; none when none does.
+    xcb_window_t selectionOwner(const QString& selection)
+    {
+        const QByteArray display = person.desktop().display().toLatin1();
+        const QByteArray name = selection.toLatin1();
+        xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+        const auto free = [](auto* reply) { std::free(reply); };
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(free)> atom(
+            xcb_intern_atom_reply(connection,
+                                  xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()),
+                                  nullptr),
+            free);
+        const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(free)> owner(
+            atom ? xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr)
+                 : nullptr,
+            free);
+        xcb_disconnect(connection);
+        return owner ? owner->owner : xcb_window_t(XCB_NONE);
+    }
+
+    /// How many requests a program of `serveText` has answered.
+    static qsizetype answeredRequests(QProcess& owner)
+    {
+        return owner.peek(owner.bytesAvailable()).count("\nrequest ");
     }
 
     /// What each of the reader's windows shows, once there are that many.
@@ -201,6 +239,75 @@ TEST_F(Reader, KeepsAnsweringWhileTheClipboardsOwnerIsStoppedAndPastesFromTheNex
     serveOnClipboard(folder.path(u"next.png"_s), u"image/png"_s);
     person.press(u"ctrl+v"_s);
     person.awaitText(kResultText, u"from the next owner"_s);
+}
+
+TEST_F(Reader, ItsFieldsPasteOnEveryRoadFromTheRightSelectionAndAskAStoppedOwnerOnceWithoutHanging)
+{
+    const QString compose = u"メール送信"_s;
+    constexpr QPoint kLine(150, 76);
+    constexpr QPoint kArea(150, 200);
+    struct Road {
+        const char* name;
+        QPoint field;
+        /// Whether it pastes the selection rather than the clipboard.
+        bool selection;
+        /// Takes the road; with the clipboard's owner answering or not, as its menu shows.
+        std::function<void(bool answering)> take;
+    };
+    const auto middleClick = [&](QPoint field) { return [this, field](bool) { person.click(field, 1, 2); }; };
+    const auto keys = [&](const QString& keys) { return [this, keys](bool) { person.press(keys); }; };
+    const std::vector<Road> roads{
+        {"the context menu of a one-line field", kLine, false,
+         [&](bool answering) {
+             person.click(kLine, 1, 3);
+             ASSERT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
+             person.press(answering ? u"p"_s : u"Escape"_s);
+             ASSERT_TRUE(test::waitUntil([&] { return !person.popupIsOpen(); }));
+         }},
+        {"a middle click in a one-line field", kLine, true, middleClick(kLine)},
+        {"a middle click in a multi-line field", kArea, true, middleClick(kArea)},
+        {"Shift+Insert in a one-line field", kLine, false, keys(u"shift+Insert"_s)},
+        {"Ctrl+Shift+Insert in a multi-line field", kArea, true, keys(u"ctrl+shift+Insert"_s)},
+    };
+    QProcess& reader = person.start(kReader, u"mail.png"_s, {mailSymbolFile()});
+    person.click(kReaderMailButton);
+    person.await(compose);
+    const auto empty = [&](QPoint field) {
+        person.click(field);
+        person.press(u"ctrl+a BackSpace"_s);
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        empty(road.field);
+        QProcess& clipboard = serveText(u"CLIPBOARD"_s, u"never pasted"_s);
+        QProcess& selection = serveText(u"PRIMARY"_s, u"never pasted"_s);
+        for (const QProcess* owner : {&clipboard, &selection})
+            ASSERT_EQ(::kill(static_cast<pid_t>(owner->processId()), SIGSTOP), 0);
+        road.take(false);
+        road.take(false);
+        person.type(u"typed meanwhile"_s);
+        // Once the reader holds the clipboard it has taken every step before, and the test reads from it alone.
+        const xcb_window_t stopped = selectionOwner(u"CLIPBOARD"_s);
+        person.press(u"ctrl+a ctrl+c"_s);
+        ASSERT_TRUE(test::waitUntil([&] { return selectionOwner(u"CLIPBOARD"_s) != stopped; }));
+        person.awaitText(road.field, u"typed meanwhile"_s);
+
+        // They answer late, and learn that they have lost their selections.
+        for (const QProcess* owner : {&clipboard, &selection})
+            ASSERT_EQ(::kill(static_cast<pid_t>(owner->processId()), SIGCONT), 0);
+        person.desktop().run(u"sh"_s, {u"-c"_s, u"printf taken | xclip -in -selection primary >/dev/null 2>&1"_s});
+        for (QProcess* owner : {&clipboard, &selection})
+            ASSERT_TRUE(test::waitUntil([&] { return owner->state() == QProcess::NotRunning; }));
+        QProcess& asked = road.selection ? selection : clipboard;
+        EXPECT_EQ(answeredRequests(asked), 1) << asked.peek(asked.bytesAvailable()).toStdString();
+
+        empty(road.field);
+        serveText(u"CLIPBOARD"_s, u"from the clipboard"_s);
+        serveText(u"PRIMARY"_s, u"from the selection"_s);
+        road.take(true);
+        person.awaitText(road.field, road.selection ? u"from the selection"_s : u"from the clipboard"_s);
+    }
+    EXPECT_EQ(reader.state(), QProcess::Running);
 }
 
 TEST_F(Reader, ReadsACopiedFileAsIfDroppedAndRefusesACopiedAddressElsewhere)
