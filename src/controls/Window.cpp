@@ -279,12 +279,26 @@ QRect framedPlace(const QWidget* window, QMargins frame)
     return window->isVisible() ? outerPlace(window) : window->geometry().marginsAdded(frame);
 }
 
+/// Moves the frame of `window` to `corner`. Once a window is shown, the widget's account of its frame may be older than
+/// that of its native window, by which the frame was measured, and the native window's account of its size older than
+/// the widget's, which a window manager may take as a size asked for.
+void moveFrame(QWidget* window, QPoint corner)
+{
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !window->isVisible()) {
+        window->move(corner);
+        return;
+    }
+    const QMargins frame = handle->frameMargins();
+    window->setGeometry({corner + QPoint(frame.left(), frame.top()), window->size()});
+}
+
 /// Moves `window` so that the middle of its frame, taken to be `frame`, is `middle`, as far as `screen` allows.
 void placeFramed(QWidget* window, QPoint middle, QMargins frame, const QScreen& screen)
 {
     QRect outer({}, window->size().grownBy(frame));
     outer.moveCenter(middle);
-    window->move(within(screen.availableGeometry(), outer).topLeft());
+    moveFrame(window, within(screen.availableGeometry(), outer).topLeft());
 }
 
 Panel* newContent(QSize size, QWidget* window)
@@ -490,12 +504,8 @@ void controls::keepOnScreen(QWidget* window)
 {
     const QRect outer = outerPlace(window);
     const QRect kept = within(window->screen()->availableGeometry(), outer);
-    if (kept == outer)
-        return;
-    if (QWindow* handle = window->windowHandle())
-        handle->setFramePosition(kept.topLeft());
-    else
-        window->move(kept.topLeft());
+    if (kept != outer)
+        moveFrame(window, kept.topLeft());
 }
 
 void controls::growOnScreen(QWidget* window, QSize size)
