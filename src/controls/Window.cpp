@@ -1,5 +1,6 @@
 #include "controls/Window.h"
 
+#include "controls/Cascade.h"
 #include "controls/Look.h"
 #include "platform/Literals.h"
 
@@ -11,6 +12,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -260,12 +263,42 @@ QMargins frameOf(const QWidget* window)
             outer.bottom() - inner.bottom()};
 }
 
+/// The frame of `window`, or, until it is shown, that of a shown window of `others`, which the window manager is taken
+/// to give it too.
+QMargins likelyFrame(const QWidget* window, const QList<QWidget*>& others)
+{
+    if (window->isVisible())
+        return frameOf(window);
+    const auto shown = std::ranges::find_if(others, &QWidget::isVisible);
+    return shown != others.end() ? frameOf(*shown) : QMargins();
+}
+
+/// Where the frame of `window` lies, or, until it is shown, where a frame of `frame` will lie around it.
+QRect framedPlace(const QWidget* window, QMargins frame)
+{
+    return window->isVisible() ? outerPlace(window) : window->geometry().marginsAdded(frame);
+}
+
+/// Moves the frame of `window` to `corner`. Once a window is shown, the widget's account of its frame may be older than
+/// that of its native window, by which the frame was measured, and the native window's account of its size older than
+/// the widget's, which a window manager may take as a size asked for.
+void moveFrame(QWidget* window, QPoint corner)
+{
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !window->isVisible()) {
+        window->move(corner);
+        return;
+    }
+    const QMargins frame = handle->frameMargins();
+    window->setGeometry({corner + QPoint(frame.left(), frame.top()), window->size()});
+}
+
 /// Moves `window` so that the middle of its frame, taken to be `frame`, is `middle`, as far as `screen` allows.
 void placeFramed(QWidget* window, QPoint middle, QMargins frame, const QScreen& screen)
 {
     QRect outer({}, window->size().grownBy(frame));
     outer.moveCenter(middle);
-    window->move(within(screen.availableGeometry(), outer).topLeft());
+    moveFrame(window, within(screen.availableGeometry(), outer).topLeft());
 }
 
 Panel* newContent(QSize size, QWidget* window)
@@ -448,41 +481,31 @@ void controls::placeAround(QWidget* window, QPoint middle)
     placeFramed(window, middle, frameOf(window), *window->screen());
 }
 
+QPoint controls::cascadePlace(const QWidget* previous, QSize size, const QList<QWidget*>& others)
+{
+    const QMargins frame = likelyFrame(previous, others);
+    QList<QPoint> taken;
+    for (const QWidget* other : others) {
+        if (other->isVisible() || other == previous)
+            taken << framedPlace(other, frame).topLeft();
+    }
+    const QRect room = previous->screen()->availableGeometry();
+    const QRect outer(framedPlace(previous, frame).topLeft(), size.grownBy(frame));
+    return nextInCascade(outer, room, taken) + QPoint(frame.left(), frame.top());
+}
+
 void controls::cascade(QWidget* window, const QWidget* previous, const QList<QWidget*>& others)
 {
-    constexpr QPoint kStep(20, 20);
-    if (!previous || !previous->isVisible())
-        return;
-    const QRect room = previous->screen()->availableGeometry();
-    QRect outer({}, window->size().grownBy(frameOf(previous)));
-    outer.moveTopLeft(outerPlace(previous).topLeft() + kStep);
-    const auto taken = [&](QPoint corner) {
-        return std::any_of(others.begin(), others.end(), [&](const QWidget* other) {
-            return other != window && other->isVisible() && outerPlace(other).topLeft() == corner;
-        });
-    };
-    // Past so many windows, one at the top left is no worse than any other.
-    constexpr int kMostSteps = 100;
-    for (int steps = 0; steps < kMostSteps; ++steps) {
-        if (!room.contains(outer))
-            outer.moveTopLeft(room.topLeft());
-        if (!taken(outer.topLeft()))
-            break;
-        outer.translate(kStep);
-    }
-    window->move(outer.topLeft());
+    if (previous && previous->isVisible())
+        window->setGeometry({cascadePlace(previous, window->size(), others), window->size()});
 }
 
 void controls::keepOnScreen(QWidget* window)
 {
     const QRect outer = outerPlace(window);
     const QRect kept = within(window->screen()->availableGeometry(), outer);
-    if (kept == outer)
-        return;
-    if (QWindow* handle = window->windowHandle())
-        handle->setFramePosition(kept.topLeft());
-    else
-        window->move(kept.topLeft());
+    if (kept != outer)
+        moveFrame(window, kept.topLeft());
 }
 
 void controls::growOnScreen(QWidget* window, QSize size)

@@ -111,9 +111,12 @@ void addDialogKeys(QWidget* window, QPushButton* defaultButton, QAbstractButton*
 void placeOver(QWidget* window, const QWidget* owner);
 /// Moves a shown window so that the middle of its frame is `middle`, and wholly onto its screen.
 void placeAround(QWidget* window, QPoint middle);
-/// Moves a window that is about to be shown a step below and to the right of `previous`, if that is shown, so that its
-/// frame, taken to be that of `previous`, lies wholly within the work area and not exactly where a window of `others`
-/// lies. A step that would leave the work area starts again at its top left.
+/// Where a window of `size` goes, as `QWidget::geometry` tells a place, when it opens next after `previous` in a
+/// cascade: its frame, taken to be that of `previous`, a step below and to the right of the frame of `previous`, wholly
+/// within the work area and not exactly where a frame of `others` lies, as `nextInCascade` says. A `previous` that is
+/// not shown yet counts where it will be shown.
+QPoint cascadePlace(const QWidget* previous, QSize size, const QList<QWidget*>& others);
+/// Moves a window that is about to be shown to its `cascadePlace` after `previous`, if that is shown.
 void cascade(QWidget* window, const QWidget* previous, const QList<QWidget*>& others);
 /// Moves a shown window as little as it takes to lie wholly on its screen, where it fits.
 void keepOnScreen(QWidget* window);

@@ -55,15 +55,27 @@ void EmailWindow::MessageSend(const EmailMessage& message, const QString& server
     QrSmtp.send({server, used.userName, used.password}, message);
     controls::setOwner(this, shownServedWindow());
     show();
-    // A window that grows before the window manager has framed it would be placed without its frame.
+    // A window that grows before the window manager has framed it would be placed without its frame, and some window
+    // managers tell the frame only after they have shown the window.
     windowHandle()->installEventFilter(this);
 }
 
 bool EmailWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        keepOverOwner();
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) && windowHandle()->isExposed()) {
+        // A window manager may drop a change of size that comes while it frames the window, and keep the size that it
+        // had; it is asked again, a few times, since one that refuses each time would answer each time.
+        constexpr int kMostAskings = 3;
+        const bool refused = size() != minimumSize() && m_askedAgain < kMostAskings;
+        if (refused) {
+            ++m_askedAgain;
+            resize(minimumSize());
+        }
+        if (const QMargins frame = windowHandle()->frameMargins(); refused || frame != m_placedInFrame) {
+            m_placedInFrame = frame;
+            keepOverOwner();
+        }
     }
     return Dialog::eventFilter(watched, event);
 }

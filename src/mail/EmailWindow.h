@@ -4,6 +4,7 @@
 #include "mail/MailSettings.h"
 #include "platform/SmtpClient.h"
 
+#include <QMargins>
 #include <QPointer>
 
 #include <optional>
@@ -51,6 +52,9 @@ private:
     /// The middle of the owner's frame when the window opened: a hidden owner no longer tells its frame.
     std::optional<QPoint> m_middle;
     QPointer<QWindow> m_served;
+    /// The frame that the window was last placed in, once shown; none before.
+    QMargins m_placedInFrame{-1, -1, -1, -1};
+    int m_askedAgain = 0;
     bool m_sent = false;
     SmtpClient QrSmtp;
     QProgressBar* SendPB;

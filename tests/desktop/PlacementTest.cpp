@@ -3,6 +3,8 @@
 #include "engine/QRCodeClass.h"
 #include "platform/Picture.h"
 
+#include <QRegularExpression>
+
 using namespace landmarks;
 
 namespace {
@@ -36,7 +38,7 @@ struct UnderEachManager : Placement, testing::WithParamInterface<QString> {
     {}
 };
 
-INSTANTIATE_TEST_SUITE_P(Managers, UnderEachManager, testing::Values(u"openbox"_s, u"icewm"_s),
+INSTANTIATE_TEST_SUITE_P(Managers, UnderEachManager, testing::Values(u"openbox"_s, u"icewm"_s, u"fluxbox"_s),
                          [](const testing::TestParamInfo<QString>& manager) { return manager.param.toStdString(); });
 
 } // namespace
@@ -122,8 +124,17 @@ TEST_P(UnderEachManager, TheSendWindowThatGrowsBeforeItIsFramedOpensOverTheCompo
         }
         return !sending.isEmpty();
     }));
-    // Its first place once framed, not the place that it may reach later.
+    // Its first place once framed at the size that it asks for, not the place that it may reach later. Some window
+    // managers move a window before they give it the size that it asked for.
+    const auto askedSize = [&] {
+        const QString hints =
+            QString::fromLatin1(person.desktop().run(u"xprop"_s, {u"-id"_s, sending, u"WM_NORMAL_HINTS"_s}));
+        const QRegularExpressionMatch size = QRegularExpression(u"minimum size: (\\d+) by (\\d+)"_s).match(hints);
+        return QSize(size.captured(1).toInt(), size.captured(2).toInt());
+    };
     std::optional<QRect> settled;
+    QRect client;
+    QSize asked;
     ASSERT_TRUE(test::waitUntil([&] {
         QRect place;
         try {
@@ -131,10 +142,14 @@ TEST_P(UnderEachManager, TheSendWindowThatGrowsBeforeItIsFramedOpensOverTheCompo
         } catch (const std::runtime_error&) {
             return false;
         }
-        const bool same = settled == place;
+        client = person.windowPlace(sending);
+        asked = askedSize();
+        const bool same = settled == place && client.size() == asked;
         settled = place;
         return same;
-    }));
+    })) << testing::PrintToString(client)
+        << " has not the size that it asks for, " << testing::PrintToString(asked) << "; the screen is in "
+        << person.saveScreenshot(u"unsettled"_s).toStdString();
     constexpr int kOneLineHigh = 64;
     EXPECT_GT(person.windowPlace(sending).height(), kOneLineHigh) << "it has not grown";
     EXPECT_LE((settled->center() - composePlace.center()).manhattanLength(), kRoundings)

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace landmarks;
 using namespace test;
 using testing::AnyOf;
@@ -55,6 +57,22 @@ struct UnderEveryManager : OnADesktop, testing::WithParamInterface<DesktopSettin
     bool isViewable(const QString& id)
     {
         return person.desktop().run(u"xwininfo"_s, {u"-id"_s, id}).contains("IsViewable");
+    }
+
+    /// Waits until the frames of those windows lie within `workArea`, no two at the same place: the window manager may
+    /// still be framing some.
+    void expectApartWithin(const QStringList& ids, const QRect& workArea)
+    {
+        QList<QRect> frames;
+        const bool apart = waitUntil([&] {
+            frames.clear();
+            for (const QString& id : ids)
+                frames << person.framePlace(id);
+            return std::ranges::all_of(frames, [&](const QRect& frame) {
+                return workArea.contains(frame) && std::ranges::count(frames, frame.topLeft(), &QRect::topLeft) == 1;
+            });
+        });
+        EXPECT_TRUE(apart) << testing::PrintToString(frames) << " within " << testing::PrintToString(workArea);
     }
 
     /// A document window at (400, 100) whose palette opens with it, at (550, 150) over the document.
@@ -240,19 +258,41 @@ TEST_P(WithinTheWorkArea, PicturesHandedToTheRunningReaderOpenApartAndTheLastInF
         ids << person.windowId(name);
     EXPECT_EQ(person.stacking().last(), ids.last());
 
-    QList<QRect> frames;
-    // The window manager may still be framing some.
-    const bool apart = waitUntil([&] {
-        frames.clear();
-        for (const QString& id : ids)
-            frames << person.framePlace(id);
-        for (const QRect& frame : frames) {
-            if (!workArea.contains(frame) || frames.count(frame) > 1)
-                return false;
-        }
-        return true;
-    });
-    EXPECT_TRUE(apart) << testing::PrintToString(frames) << " within " << testing::PrintToString(workArea);
+    expectApartWithin(ids, workArea);
+}
+
+TEST_P(WithinTheWorkArea, NewDocumentWindowsCascadeApartWithinTheWorkArea)
+{
+    // Once to learn the work area and the window's frame, which the next start's first window is placed by.
+    QProcess& learning = person.start(kMaker, kMakerWindow);
+    const QRect workArea = person.workArea();
+    const int scale = GetParam().scale;
+    const int belowTop = person.framePlace().bottom() - person.windowPlace().top();
+    person.quit(learning);
+    // Its frame ends 50 pixels above the work area's bottom: two steps of the cascade fit below, the third does not.
+    const QPoint corner(workArea.left() / scale + 100, (workArea.bottom() - belowTop) / scale - 50);
+    putFile(settingsPath(u"QRGlyphwell/MainWinInfo001.prf"_s),
+            ints({1, corner.x(), corner.y(), 635, 530}) + hex("00 00"));
+    person.start(kMaker, kMakerWindow);
+    QStringList ids{person.windowId(kMakerWindow)};
+    const auto front = [&] {
+        return QString::fromLatin1(person.desktop().run(u"xdotool"_s, {u"getwindowfocus"_s}).trimmed());
+    };
+    const auto openNew = [&] {
+        person.press(u"ctrl+n"_s);
+        QString opened;
+        const bool shown = waitUntil([&] { return !ids.contains(opened = front()) && person.inFront(kMakerWindow); });
+        ids << opened;
+        return shown;
+    };
+
+    for (int window = 0; window < 3; ++window)
+        ASSERT_TRUE(openNew());
+    // From the first window, whose next place two windows have taken already.
+    person.desktop().run(u"xdotool"_s, {u"windowactivate"_s, ids.first()});
+    ASSERT_TRUE(waitUntil([&] { return front() == ids.first(); }));
+    ASSERT_TRUE(openNew());
+    expectApartWithin(ids, workArea);
 }
 
 TEST_P(UnderEveryManager, TheSplashIsAPlainBoxAndAFailureBoxCannotBeResized)

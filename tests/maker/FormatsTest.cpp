@@ -146,14 +146,16 @@ TEST(Formats, PreferencesOfEveryVersionAreWrittenAsVersion48)
     EXPECT_EQ(read.mResentCount, 20);
 }
 
-TEST(Formats, AWindowMustLieOnOneScreenAndClearOfTheMainScreensBars)
+TEST(Formats, AWindowMustLieWithinTheWorkAreaOfOneScreen)
 {
-    const QList<QRect> screens{{0, 0, 1000, 800}, {1000, 0, 700, 600}};
-    const std::pair<QPoint, bool> corners[] = {{{0, 30}, true},     {{0, 29}, false},    {{400, 270}, true},
-                                               {{400, 271}, false}, {{401, 100}, false}, {{1000, 0}, true},
-                                               {{1100, 100}, true}, {{1101, 0}, false},  {{0x7FFFFFFF, 30}, false}};
+    // The first screen has a bar of 24 pixels at its top and one of 28 at its bottom.
+    const QList<QRect> workAreas{{0, 24, 1000, 748}, {1000, 0, 700, 600}};
+    const std::pair<QPoint, bool> corners[] = {
+        {{0, 24}, true},    {{0, 23}, false},  {{400, 272}, true},  {{400, 273}, false}, {{401, 100}, false},
+        {{700, 50}, false}, {{1000, 0}, true}, {{1100, 100}, true}, {{1101, 0}, false},  {{0x7FFFFFFF, 30}, false},
+    };
     for (const auto& [corner, fits] : corners)
-        EXPECT_EQ(CheckWindowPos(corner, {600, 500}, screens), fits) << corner.x() << ", " << corner.y();
+        EXPECT_EQ(CheckWindowPos(corner, {600, 500}, workAreas), fits) << corner.x() << ", " << corner.y();
 }
 
 TEST(Labels, TellKindCarrierAndSummaryOnOneLine)

@@ -162,7 +162,7 @@ TEST_F(Shell, NewWindowsCascadeAndOnlyReuseHandsOnTheContent)
         corners << each->geometry().topLeft();
         reused << (test::textOf(each, "FreeEF") == u"reused");
     }
-    EXPECT_THAT(corners, ElementsAre(QPoint(40, 50), QPoint(60, 70), QPoint(80, 90), QPoint(60, 70)));
+    EXPECT_THAT(corners, ElementsAre(QPoint(40, 50), QPoint(60, 70), QPoint(80, 90), QPoint(100, 110)));
     EXPECT_THAT(reused, ElementsAre(true, false, false, true));
 }
 

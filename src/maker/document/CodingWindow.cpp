@@ -59,12 +59,12 @@ DocumentState startingState()
     return parsePreviousData(readStateFile(gPreviousDataFile2()), sample).value_or(sample);
 }
 
-/// The main screen comes first.
-QList<QRect> screenAreas()
+/// Where windows may lie on each screen: the screen less the desktop's bars.
+QList<QRect> workAreas()
 {
     QList<QRect> areas;
     for (const QScreen* screen : QGuiApplication::screens())
-        areas << screen->geometry();
+        areas << screen->availableGeometry();
     return areas;
 }
 
@@ -140,8 +140,9 @@ void CodingWindow::ReadWindowPos()
         return;
     if (position->emojiPaletteOpen)
         emit emojiPaletteRequested();
+    // The file holds the size of the content, below the menu bar.
     if (const QSize size = position->size.expandedTo(kSmallestSize);
-        CheckWindowPos(position->corner, size, screenAreas())) {
+        CheckWindowPos(position->corner, size + (this->size() - contentSize()), workAreas())) {
         resizeContent(size);
         setGeometry({position->corner, this->size()});
     }

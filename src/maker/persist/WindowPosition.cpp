@@ -2,11 +2,12 @@
 
 #include "platform/ByteStream.h"
 
+#include <algorithm>
+
 namespace maker {
 namespace {
 
 constexpr qint32 kVersion = 1;
-constexpr int kMainScreenMargin = 30;
 
 /// In 64 bits, because the numbers come from a file.
 bool liesWithin(qint64 start, qint64 length, qint64 areaStart, qint64 areaLength)
@@ -39,16 +40,12 @@ QByteArray serializeWindowPosition(const WindowPosition& position)
     return stream.bytes();
 }
 
-bool CheckWindowPos(QPoint corner, QSize size, const QList<QRect>& screens)
+bool CheckWindowPos(QPoint corner, QSize size, const QList<QRect>& workAreas)
 {
-    int margin = kMainScreenMargin;
-    for (const QRect& screen : screens) {
-        if (liesWithin(corner.x(), size.width(), screen.x(), screen.width())
-            && liesWithin(corner.y(), size.height(), screen.y() + margin, screen.height() - 2 * margin))
-            return true;
-        margin = 0;
-    }
-    return false;
+    return std::ranges::any_of(workAreas, [&](const QRect& area) {
+        return liesWithin(corner.x(), size.width(), area.x(), area.width())
+               && liesWithin(corner.y(), size.height(), area.y(), area.height());
+    });
 }
 
 } // namespace maker

@@ -19,8 +19,8 @@ struct WindowPosition {
 std::optional<WindowPosition> parseWindowPosition(QByteArrayView bytes);
 QByteArray serializeWindowPosition(const WindowPosition& position);
 
-/// Whether a window lies wholly on one of the screens. The first is the main screen, at whose top and bottom it must
-/// leave room for the desktop's bars.
-bool CheckWindowPos(QPoint corner, QSize size, const QList<QRect>& screens);
+/// Whether a window, menu bar included, lies wholly within the work area of one of the screens: where the desktop's
+/// bars leave room for windows.
+bool CheckWindowPos(QPoint corner, QSize size, const QList<QRect>& workAreas);
 
 } // namespace maker

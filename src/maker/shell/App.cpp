@@ -1,6 +1,7 @@
 #include "maker/shell/App.h"
 
 #include "controls/Dialogs.h"
+#include "controls/Window.h"
 #include "drawing/DrawPrefModule.h"
 #include "drawing/DrawWindow.h"
 #include "engine/QRCodeModule.h"
@@ -32,13 +33,15 @@ namespace {
 
 constexpr int kSettingsVersion = 220;
 constexpr std::chrono::milliseconds kSplashHeadStart(200);
-constexpr QPoint kCascadeOffset(20, 20);
-
-/// Has the next document window open a step below `window` and to its right.
+/// Has the next document window open a step below `window` and to its right, or where the cascade goes on from there.
 void cascadeFrom(const CodingWindow* window)
 {
-    if (window)
-        window->WriteWindowPos(kCascadeOffset);
+    if (!window)
+        return;
+    QList<QWidget*> others;
+    for (CodingWindow* other : std::as_const(gCWL()))
+        others << other;
+    window->WriteWindowPos(controls::cascadePlace(window, window->size(), others) - window->geometry().topLeft());
 }
 
 void mailPicture(QWidget* owner, const drawing::PictureMail& picture)
