@@ -110,14 +110,14 @@ PictureReading::~PictureReading()
     stop();
 }
 
-void PictureReading::start(const QStringList& paths)
+void PictureReading::start(const ReadSource& source)
 {
     stop();
     m_channel = std::make_shared<Channel>();
-    QThreadPool::globalInstance()->start([channel = m_channel, paths] {
+    QThreadPool::globalInstance()->start([channel = m_channel, source] {
         QRCodeClass engine;
         engine.setQrcodeDataInclude(true);
-        readPaths(paths, engine, *channel);
+        readSource(source, engine, *channel);
         channel->finish();
     });
     m_handOver.start();
