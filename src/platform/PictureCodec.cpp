@@ -65,8 +65,11 @@ public:
 protected:
     qint64 readData(char* data, qint64 size) override
     {
-        m_stopped = m_stopped || (m_watch && !m_watch(double(pos()) / double(std::max<qint64>(1, this->size()))));
-        return m_stopped ? -1 : QBuffer::readData(data, size);
+        if (m_watch && !m_watch(double(pos()) / double(std::max<qint64>(1, this->size())))) {
+            m_stopped = true;
+            return -1;
+        }
+        return QBuffer::readData(data, size);
     }
 
 private:

@@ -101,10 +101,14 @@ TEST(JpegDecoding, AStoppedDecodeEndsAtOnceAndTheNextOneIsWhole)
     EXPECT_EQ(decodePicture(bytes).valueOr({}), *whole);
 }
 
-TEST(JpegDecoding, QtsOtherReadersStopToo)
+TEST(JpegDecoding, QtsOtherReadersStopAtTheirNextRead)
 {
     const QByteArray png = test::writtenByImageMagick({u"-size"_s, u"300x300"_s, u"plasma:"_s}, u"png"_s);
     ASSERT_FALSE(png.isEmpty());
-    EXPECT_EQ(decodePicture(png, [](double) { return false; }).reason(), kStoppedDecode);
-    EXPECT_TRUE(decodePicture(png, [](double) { return true; }));
+    int wholeCalls = 0;
+    EXPECT_TRUE(decodePicture(png, [&wholeCalls](double) { return ++wholeCalls > 0; }));
+    int calls = 0;
+    EXPECT_EQ(decodePicture(png, [&calls](double) { return ++calls < 3; }).reason(), kStoppedDecode);
+    EXPECT_EQ(calls, 3) << "read on after it said to stop";
+    EXPECT_GT(wholeCalls, 2 * calls);
 }
