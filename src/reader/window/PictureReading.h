@@ -38,6 +38,7 @@ public:
 private:
     class Channel;
     void handOver();
+    void handOver(Channel& channel, std::vector<ReadStep> steps);
 
     Receivers m_receivers;
     std::shared_ptr<Channel> m_channel;
