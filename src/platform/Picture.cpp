@@ -63,7 +63,8 @@ QImage scaledSharply(const QImage& picture, QSize size)
     for (int x = 0; x < size.width(); ++x)
         columns[x] = nearest(x, source.width(), size.width());
     for (int y = 0; y < size.height(); ++y) {
-        const QRgb* row = pixelRow(source, nearest(y, source.height(), size.height()));
+        // Read as const, so that a picture that is shared is not copied.
+        const QRgb* row = pixelRow(std::as_const(source), nearest(y, source.height(), size.height()));
         std::ranges::transform(columns, pixelRow(target, y), [row](int x) { return row[x]; });
     }
     return target;

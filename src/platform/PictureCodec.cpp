@@ -3,6 +3,7 @@
 #include "platform/FileCodes.h"
 #include "platform/Files.h"
 #include "platform/GifWriter.h"
+#include "platform/JpegDecoding.h"
 #include "platform/Literals.h"
 #include "platform/Picture.h"
 #include "platform/PictureStructure.h"
@@ -50,10 +51,35 @@ bool isAllocatable(QSize size, QImage::Format format)
     return size.isEmpty() || format == QImage::Format_Invalid || !QImage(size, format).isNull();
 }
 
-Result<QImage> decodeWithQt(const QByteArray& bytes, PictureType type)
+/// Bytes that Qt's readers read in pieces, and that come to an end at once when the watch says to stop.
+class WatchedBuffer : public QBuffer {
+public:
+    WatchedBuffer(const QByteArray& bytes, const DecodeWatch& watch)
+        : m_watch(watch)
+    {
+        setData(bytes);
+    }
+
+    bool stopped() const { return m_stopped; }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        if (m_watch && !m_watch(double(pos()) / double(std::max<qint64>(1, this->size())))) {
+            m_stopped = true;
+            return -1;
+        }
+        return QBuffer::readData(data, size);
+    }
+
+private:
+    const DecodeWatch& m_watch;
+    bool m_stopped = false;
+};
+
+Result<QImage> decodeWithQt(const QByteArray& bytes, PictureType type, const DecodeWatch& watch)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
+    WatchedBuffer buffer(bytes, watch);
     QImageReader reader(&buffer, qtFormat(type));
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
@@ -67,7 +93,14 @@ Result<QImage> decodeWithQt(const QByteArray& bytes, PictureType type)
     // pictures are decoded on several threads.
     static const bool limited = (QImageReader::setAllocationLimit(kMostPixels * kDeepestPixel >> 20), true);
     Q_UNUSED(limited)
+    // Qt's JPEG reader cannot be stopped within a picture, and a large progressive one takes seconds.
+    if (type == PictureType::Jpeg) {
+        Result<QImage> picture = decodeJpeg(bytes, reader.transformation(), watch);
+        return picture ? Result<QImage>(flattened(*picture)) : picture;
+    }
     QImage picture = flattened(reader.read());
+    if (buffer.stopped())
+        return Failure{kStoppedDecode.toString()};
     if (picture.isNull())
         return Failure{isAllocatable(size, reader.imageFormat()) ? u"画像データが壊れています。"_s
                                                                  : u"メモリが足りません。"_s};
@@ -91,19 +124,19 @@ Result<QByteArray> encodePicture(const QImage& picture, PictureType type, const 
     }
 }
 
-Result<QImage> decodePicture(const QByteArray& bytes, PictureType type)
+Result<QImage> decodePicture(const QByteArray& bytes, PictureType type, const DecodeWatch& watch)
 {
     if (pictureTypeOfContent(bytes) != type)
         return Failure{u"%1 形式の画像ではありません。"_s.arg(pictureTypeInfo(type).name)};
-    return type == PictureType::Psd ? decodePsd(bytes) : decodeWithQt(bytes, type);
+    return type == PictureType::Psd ? decodePsd(bytes) : decodeWithQt(bytes, type, watch);
 }
 
-Result<QImage> decodePicture(const QByteArray& bytes)
+Result<QImage> decodePicture(const QByteArray& bytes, const DecodeWatch& watch)
 {
     const std::optional<PictureType> type = pictureTypeOfContent(bytes);
     if (!type)
         return Failure{u"読み込める形式の画像ではありません。"_s};
-    return decodePicture(bytes, *type);
+    return decodePicture(bytes, *type, watch);
 }
 
 Result<QImage> readPictureFile(const QString& path)

@@ -136,6 +136,7 @@ TEST_F(Capture, GoesToANewWindowIfItsOwnHasClosed)
     window->ScreenShot();
     window->close();
     doubleClick(veil(0));
+    test::settle();
     const QList<reader::Window1*> windows = test::shownWindows<reader::Window1>();
     ASSERT_EQ(windows.size(), 1);
     EXPECT_EQ(test::textOf(windows.first(), "EditField1"), u"middle"_s);

@@ -10,9 +10,12 @@
 #include "toolbar/ZtToolbar.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QClipboard>
+#include <QImageWriter>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -466,6 +469,20 @@ QByteArray longAnimation()
     return gif.first(frameStart) + gif.sliced(frameStart).chopped(1).repeated(10000) + ';';
 }
 
+/// A progressive JPEG of noise, which takes a good part of a second to decode.
+QByteArray costlyJpeg()
+{
+    QImage noise(3000, 3000, QImage::Format_RGB32);
+    QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(noise.bits()), noise.sizeInBytes() / 4);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.setQuality(95);
+    EXPECT_TRUE(writer.write(noise));
+    return buffer.data();
+}
+
 struct LongReading : test::Reader {
     QWidget* bar() const { return test::find(window, "ReadingBar"); }
 
@@ -502,4 +519,30 @@ TEST_F(LongReading, AWindowThatClosesWhileItReadsGoesAtOnceAndTheOthersGoOn)
     window = app.openWindow();
     read("after");
     EXPECT_EQ(text("EditField1"), u"after"_s);
+}
+
+TEST_F(LongReading, APastedCostlyPictureIsDecodedWhileTheWindowAnswersAndIsStoppedByItsButtonOrAClose)
+{
+    auto* data = new QMimeData;
+    data->setData(u"image/jpeg"_s, costlyJpeg());
+    QApplication::clipboard()->setMimeData(data);
+    const std::function<void()> stops[] = {
+        [this] { test::click(window, "StopReadingBB"); },
+        [this] {
+            const QPointer<Window1> reading = window;
+            window->close();
+            EXPECT_TRUE(test::waitUntil([&reading] { return reading.isNull(); }));
+            window = app.openWindow();
+        },
+    };
+    for (const auto& stop : stops) {
+        test::choose(window, "EditPaste");
+        EXPECT_TRUE(window->isReading()) << "the paste was decoded before the command returned";
+        EXPECT_TRUE(bar()->isVisible());
+        stop();
+        EXPECT_FALSE(window->isReading());
+        read("after");
+        EXPECT_EQ(text("EditField1"), u"after"_s);
+    }
+    QApplication::clipboard()->clear();
 }

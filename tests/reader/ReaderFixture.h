@@ -47,7 +47,12 @@ protected:
     /// Writes a picture into `folder` as a PNG, whatever its name says, and gives the path.
     QString pictureFile(const QString& name, const QImage& picture) const;
 
-    void read(const QByteArray& payload) { window->DecodeQRcode(symbolOf(payload)); }
+    /// Decodes a symbol of the payload in `window`, and waits until it is shown.
+    void read(const QByteArray& payload)
+    {
+        window->DecodeQRcode(symbolOf(payload));
+        settle();
+    }
 
     /// What a control shows. A list gives a line for each row, with "|" between the cells.
     QString text(QAnyStringView control) const;

@@ -2,6 +2,7 @@
 
 #include "platform/Literals.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -49,6 +50,16 @@ std::optional<ScannedSymbol> scanWithZxing(const QImage& picture)
 QByteArray scannedBytes(const QImage& picture)
 {
     return scanWithZxing(picture).value_or(ScannedSymbol()).bytes;
+}
+
+QByteArray writtenByImageMagick(const QStringList& arguments, const QString& extension)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(u"written."_s + extension);
+    if (QProcess::execute(u"convert"_s, QStringList(arguments) << file) != 0)
+        return {};
+    QFile written(file);
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
 }
 
 QList<QImage> readWithImageMagick(const QString& path)

@@ -21,6 +21,9 @@ std::optional<ScannedSymbol> scanWithZxing(const QImage& picture);
 /// The bytes of `scanWithZxing`; empty if it finds no symbol.
 QByteArray scannedBytes(const QImage& picture);
 
+/// The file that ImageMagick writes as the last of its arguments, with this extension; empty if it fails.
+QByteArray writtenByImageMagick(const QStringList& arguments, const QString& extension);
+
 /// Every frame that ImageMagick reads in a picture file, as RGB32; none if it cannot.
 QList<QImage> readWithImageMagick(const QString& path);
 

@@ -2,6 +2,7 @@
 
 #include "engine/QRCodeDataClass.h"
 #include "platform/Result.h"
+#include "reader/document/PastedPicture.h"
 
 #include <QImage>
 #include <QStringList>
@@ -44,9 +45,18 @@ public:
     virtual bool stopped() const = 0;
 };
 
-/// Reads the pictures of each path, a file or the files of a folder, and decodes them with `engine`. A file in a
-/// folder that holds no picture of any type is passed over; a folder that gives nothing else is refused. Uses
-/// nothing that another thread uses, the engine aside, so it may run on one of its own.
-void readPaths(const QStringList& paths, QRCodeClass& engine, ReadSink& sink);
+/// What one reading reads: files and folders, then a picture that comes from no file, if there is one.
+struct ReadSource {
+    QStringList paths;
+    std::optional<LoosePicture> picture;
+    /// The file of the picture: empty for none, and unset to keep the window's.
+    std::optional<QString> pictureFile;
+};
+
+/// Reads the pictures of each path, a file or the files of a folder, then the loose picture, and decodes them with
+/// `engine`. A file in a folder that holds no picture of any type is passed over; a folder that gives nothing else is
+/// refused; a loose picture that cannot be used gives a symbol step with its reason. Uses nothing that another thread
+/// uses, the engine aside, so it may run on one of its own; a picture is given up half-decoded once the sink stops.
+void readSource(const ReadSource& source, QRCodeClass& engine, ReadSink& sink);
 
 } // namespace reader

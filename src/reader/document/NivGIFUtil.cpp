@@ -16,13 +16,15 @@ QImage Animation::nextPicture()
     const std::optional<GifFrame> frame = m_frames.nextFrame();
     if (!frame)
         return {};
-    const QImage picture = Combine(frame->picture, frame->mask);
     // An opaque frame that covers an opaque composite whole is the composite that drawing it would make, without the
-    // copy of the one before.
-    const bool replaces = !m_composite.hasAlphaChannel() && !picture.hasAlphaChannel() && frame->position.isNull()
-                          && picture.size() == m_composite.size();
-    if (m_composite.isNull() || replaces) {
-        m_composite = picture;
+    // copy of the one before, which goes before the frame is converted.
+    const bool replaces = !m_composite.hasAlphaChannel() && frame->mask.isNull() && frame->position.isNull()
+                          && frame->picture.size() == m_composite.size();
+    if (replaces)
+        m_composite = {};
+    QImage picture = Combine(frame->picture, frame->mask);
+    if (m_composite.isNull()) {
+        m_composite = std::move(picture);
     } else {
         QPainter painter(&m_composite);
         painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);

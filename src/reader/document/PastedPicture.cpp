@@ -45,15 +45,22 @@ bool offersPicture(const QMimeData& data)
     return data.hasImage() || offeredType(data);
 }
 
-Result<QImage> pastedPicture(const QMimeData& data)
+LoosePicture pastedPicture(const QMimeData& data)
 {
     if (const std::optional<PictureType> type = offeredType(data))
-        return platform::decodePicture(data.data(platform::pictureTypeInfo(*type).mimeType), *type);
+        return {.bytes = data.data(platform::pictureTypeInfo(*type).mimeType), .type = type};
     // A picture that this program put there itself, or one in a type that only Qt reads.
-    const QImage picture = platform::flattened(qvariant_cast<QImage>(data.imageData()));
-    if (picture.isNull())
+    return {.pixels = qvariant_cast<QImage>(data.imageData())};
+}
+
+Result<QImage> decoded(const LoosePicture& picture, const platform::DecodeWatch& watch)
+{
+    if (picture.type)
+        return platform::decodePicture(picture.bytes, *picture.type, watch);
+    QImage pixels = platform::flattened(picture.pixels);
+    if (pixels.isNull())
         return Failure{u"読み込める形式の画像ではありません。"_s};
-    return picture;
+    return pixels;
 }
 
 } // namespace reader

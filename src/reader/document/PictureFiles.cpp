@@ -12,7 +12,7 @@ QStringList filesAt(const QString& path)
     return platform::isFolder(path) ? platform::filesIn(path) : QStringList{path};
 }
 
-PictureFile::PictureFile(const QString& path)
+PictureFile::PictureFile(const QString& path, const platform::DecodeWatch& watch)
 {
     const Result<QByteArray> bytes = platform::readFile(path);
     const std::optional<PictureType> type = bytes ? platform::pictureTypeOfContent(*bytes) : std::nullopt;
@@ -22,7 +22,7 @@ PictureFile::PictureFile(const QString& path)
     } else if (type == PictureType::Gif && path.endsWith(u".gif", Qt::CaseInsensitive)) {
         openAnimation(*bytes);
     } else {
-        const Result<QImage> picture = platform::decodePicture(*bytes);
+        const Result<QImage> picture = platform::decodePicture(*bytes, watch);
         m_still = picture.valueOr({});
         m_refusal = picture.reason();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PictureCodec.h"
 #include "reader/document/NivGIFUtil.h"
 
 #include <QStringList>
@@ -12,7 +13,8 @@ QStringList filesAt(const QString& path);
 /// The pictures in a file: one, or one for each frame of a GIF whose name ends in ".gif".
 class PictureFile {
 public:
-    explicit PictureFile(const QString& path);
+    /// A still picture is decoded at once, under `watch`.
+    explicit PictureFile(const QString& path, const platform::DecodeWatch& watch = {});
 
     /// Why the file gives no picture: it cannot be read, holds no picture or too large a one, or an animation beyond
     /// the limit of all its frames. Empty if it gives at least one.

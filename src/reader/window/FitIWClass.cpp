@@ -16,7 +16,9 @@ void FitIWClass::DrawPicture()
     if (orgPic.isNull())
         return;
     constexpr QSize kMargins(20, 20);
-    m_image = platform::scaledSharply(orgPic, orgPic.size().scaled(size() - kMargins, Qt::KeepAspectRatio));
+    // Only the scaled picture is kept: the picture at its own size may take hundreds of megabytes.
+    const QImage picture = std::exchange(orgPic, {});
+    m_image = platform::scaledSharply(picture, picture.size().scaled(size() - kMargins, Qt::KeepAspectRatio));
     update();
 }
 

@@ -12,7 +12,7 @@ class FitIWClass : public QFrame {
 public:
     FitIWClass();
 
-    /// At its own size. It shows from the next `DrawPicture`.
+    /// At its own size. It shows from the next `DrawPicture`, which lets go of it.
     QImage orgPic;
 
     /// Without `orgPic` the well keeps what it shows.

@@ -53,6 +53,9 @@ public:
         });
         m_waitingPixels += pixelsOf(step);
         m_steps.push_back(std::move(step));
+        // Nor does it decode the next picture before the window has let go of so many pixels: each picture may take
+        // hundreds of megabytes.
+        m_taken.wait(lock, [this] { return m_stopped || m_waitingPixels < kMostWaitingPixels; });
     }
 
     void progress(const QString& file, qint64 done, qint64 total) override
@@ -80,13 +83,21 @@ public:
         m_finished = true;
     }
 
+    /// The steps count as waiting until they are `released`.
     Batch takeBatch()
     {
         const std::lock_guard lock(m_guard);
         Batch batch{std::exchange(m_steps, {}), std::exchange(m_progress, std::nullopt), m_finished};
-        m_waitingPixels = 0;
         m_taken.notify_all();
         return batch;
+    }
+
+    /// Once the window has let go of the steps that it took.
+    void released()
+    {
+        const std::lock_guard lock(m_guard);
+        m_waitingPixels = 0;
+        m_taken.notify_all();
     }
 
 private:
@@ -111,14 +122,14 @@ PictureReading::~PictureReading()
     stop();
 }
 
-void PictureReading::start(const QStringList& paths)
+void PictureReading::start(const ReadSource& source)
 {
     stop();
     m_channel = std::make_shared<Channel>();
-    QThreadPool::globalInstance()->start([channel = m_channel, paths] {
+    QThreadPool::globalInstance()->start([channel = m_channel, source] {
         QRCodeClass engine;
         engine.setQrcodeDataInclude(true);
-        readPaths(paths, engine, *channel);
+        readSource(source, engine, *channel);
         channel->finish();
     });
     m_handOver.start();
@@ -139,18 +150,23 @@ void PictureReading::handOver()
     Channel::Batch batch = channel->takeBatch();
     if (batch.progress)
         m_receivers.progressed(batch.progress->file, batch.progress->done, batch.progress->total);
-    if (!batch.steps.empty())
-        m_receivers.steps(batch.steps);
+    handOver(*channel, batch.steps);
     if (batch.finished && m_channel == channel) {
         // Steps that came after the batch was taken are handed over before the end is told.
-        batch = channel->takeBatch();
-        if (!batch.steps.empty())
-            m_receivers.steps(batch.steps);
+        handOver(*channel, channel->takeBatch().steps);
         if (m_channel == channel) {
             stop();
             m_receivers.finished();
         }
     }
+}
+
+void PictureReading::handOver(Channel& channel, std::vector<ReadStep> steps)
+{
+    if (!steps.empty())
+        m_receivers.steps(steps);
+    steps.clear();
+    channel.released();
 }
 
 ReadingBar::ReadingBar(QWidget* parent)

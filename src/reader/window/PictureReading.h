@@ -12,9 +12,9 @@ class QProgressBar;
 
 namespace reader {
 
-/// Reads files on a thread of the pool and hands what they give to the event thread in order, a batch at a time, so
-/// that the window that waits for them goes on painting and answering. The worker holds only what it owns: once the
-/// reading is stopped or deleted, it ends after the picture that it reads.
+/// Reads files and pictures on a thread of the pool and hands what they give to the event thread in order, a batch at a
+/// time, so that the window that waits for them goes on painting and answering. The worker holds only what it owns:
+/// once the reading is stopped or deleted, it ends within the picture that it decodes.
 class PictureReading {
 public:
     struct Receivers {
@@ -29,8 +29,8 @@ public:
     ~PictureReading();
     Q_DISABLE_COPY_MOVE(PictureReading)
 
-    /// Starts reading the paths; a reading that runs still is stopped first.
-    void start(const QStringList& paths);
+    /// Starts reading the source; a reading that runs still is stopped first.
+    void start(const ReadSource& source);
     /// Drops what is not yet handed over; `finished` does not follow.
     void stop();
     bool isRunning() const { return m_channel != nullptr; }
@@ -38,6 +38,7 @@ public:
 private:
     class Channel;
     void handOver();
+    void handOver(Channel& channel, std::vector<ReadStep> steps);
 
     Receivers m_receivers;
     std::shared_ptr<Channel> m_channel;

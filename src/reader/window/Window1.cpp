@@ -158,7 +158,10 @@ struct Window1::Run {
 
 void Window1::Event_DropObject(const controls::Dropped& dropped)
 {
-    read({dropped.files, dropped.picture, QString()});
+    std::optional<LoosePicture> picture;
+    if (!dropped.picture.isNull())
+        picture = LoosePicture{.pixels = dropped.picture};
+    read({dropped.files, picture, QString()});
 }
 
 void Window1::ScreenShot()
@@ -188,7 +191,7 @@ void Window1::DecodeQRcode(const QString& file)
 void Window1::DecodeQRcode(const QImage& picture)
 {
     if (!picture.isNull())
-        read({{}, picture});
+        read({.picture = LoosePicture{.pixels = picture}});
 }
 
 void Window1::pastePicture()
@@ -200,13 +203,7 @@ void Window1::pastePicture()
         pasteFiles(*data);
         return;
     }
-    if (const Result<QImage> picture = pastedPicture(*data); picture) {
-        read({{}, *picture});
-    } else {
-        Run run{this};
-        windowFor(run, nullptr)->refuse(u"ペーストした画像を読み込めませんでした。\n"_s + picture.reason());
-        showRun(run);
-    }
+    read({.picture = pastedPicture(*data)});
 }
 
 void Window1::stopReading()
@@ -243,16 +240,15 @@ void Window1::readNext()
         return;
     m_run = std::make_unique<Run>(Run{.window = this, .source = std::move(m_waiting.front())});
     m_waiting.pop_front();
-    const QStringList& paths = m_run->source.paths;
-    if (paths.isEmpty()) {
-        endReading();
-        return;
-    }
+    const Source& source = m_run->source;
     PreviewTimer->stop();
-    m_readingBar->showProgress(paths.first(), 0, 0);
-    m_readingBar->show();
-    m_readingBar->raise();
-    m_reading.start(paths);
+    // Pixels that are given are only looked for symbols, which takes no time worth showing.
+    if (!source.paths.isEmpty() || source.picture->type) {
+        m_readingBar->showProgress(source.paths.value(0, u"ペーストした画像"_s), 0, 0);
+        m_readingBar->show();
+        m_readingBar->raise();
+    }
+    m_reading.start(source);
 }
 
 void Window1::takeSteps(std::vector<ReadStep>& steps)
@@ -273,11 +269,6 @@ void Window1::endReading()
 {
     m_readingBar->hide();
     const std::unique_ptr<Run> run = std::move(m_run);
-    if (!run->source.picture.isNull()) {
-        if (run->source.pictureFile)
-            run->file = run->source.pictureFile;
-        decodePicture(*run, run->source.picture);
-    }
     showRun(*run);
     readNext();
 }
@@ -295,11 +286,6 @@ void Window1::refuseFile(Run& run, const QString& file, const QString& reason)
     Window1* window = windowFor(run, nullptr);
     window->setSource({});
     window->refuse(u"「%1」を開けませんでした。\n%2"_s.arg(platform::shownPath(QFileInfo(file).fileName()), reason));
-}
-
-void Window1::decodePicture(Run& run, const QImage& picture)
-{
-    takeSymbols(run, ResultDocument::read(picture), picture);
 }
 
 void Window1::takeSymbols(Run& run, const Result<std::vector<QRCodeDataClass>>& symbols, const QImage& picture)

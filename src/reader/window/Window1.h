@@ -24,7 +24,7 @@ class SymbolInfoPage;
 /// further file or picture opens a window of its own, and so do the pictures that come after it from the same file,
 /// folder or drop; those of them that repeat a part of a set that they have just completed are passed over. Left
 /// without a picture or a file for a second, it shows a sample. Files are read beside the event thread, one source
-/// after the other, and a picture given meanwhile waits for those before it.
+/// after the other, and so are pasted and captured pictures: a picture given meanwhile waits for those before it.
 class Window1 : public Window {
     Q_OBJECT
 
@@ -61,20 +61,13 @@ private:
     void addCommands();
 
     struct Run;
-    /// Files and folders to read, then a picture that comes from no file, if it is not null.
-    struct Source {
-        QStringList paths;
-        QImage picture;
-        /// The file of the picture: empty for none, and unset to keep the window's.
-        std::optional<QString> pictureFile;
-    };
+    using Source = ReadSource;
     void Event_DropObject(const controls::Dropped& dropped);
     void read(Source source);
     void readNext();
     void takeSteps(std::vector<ReadStep>& steps);
     void endReading();
     void refuseFile(Run& run, const QString& file, const QString& reason);
-    void decodePicture(Run& run, const QImage& picture);
     static void showRun(Run& run);
     void takeSymbols(Run& run, const Result<std::vector<QRCodeDataClass>>& symbols, const QImage& picture);
     void takeSymbol(Run& run, const Result<QRCodeDataClass>& record, const QImage& picture);
