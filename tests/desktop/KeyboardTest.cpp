@@ -92,6 +92,9 @@ TEST_P(ByKeyboard, TabAndSpaceReachTheReadersResultPagesOnItsToolbar)
 {
     constexpr int kControlsOfTheWindow = 20;
     person.start(kReader, u"mail.png"_s, {mailSymbolFile()});
+    // The reading's end changes the look of the page buttons, which would pass for the keyboard's mark, so it comes
+    // first: the mail page shows its body.
+    person.awaitText(kResultText, u"Soon."_s);
     ASSERT_TRUE(person.tabTo(kTextPageButton, kControlsOfTheWindow)) << "the text page's button takes no keyboard";
     person.press(u"space"_s);
     person.awaitText(kResultText, u"MATMSG:TO:friend@example.com;SUB:Hello;BODY:Soon.;;"_s);
