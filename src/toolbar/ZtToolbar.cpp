@@ -290,19 +290,17 @@ void ZtToolbar::drawKeyboardMark(QPainter& painter) const
 
 QRect ZtToolbar::keyboardMarkRect() const
 {
-    constexpr int kInset = 2;
+    // Along the edges of the stop, where it covers no icon in any mode.
     if (m_interaction->keyOnChevron()) {
-        const QRect chevron = chevronRect();
-        const int left = chevron.x() - kChevronMargin;
-        return QRect(left, 0, width() - left, height() - 1).adjusted(0, kInset, -kInset, -kInset);
+        const int left = chevronRect().x() - kChevronMargin;
+        return {left, 0, width() - left, height() - 1};
     }
     const int index = m_interaction->keyItem();
     const ZtToolBarItem* item = Item(index);
     if (!item)
         return {};
-    return QRect(Options.OffsetFromSides + ItemX(index) + Options.ItemsLeftMargin, 0,
-                 item->Width(m_mode) - Options.ItemsLeftMargin - Options.ItemsRightMargin, height() - 1)
-        .adjusted(kInset, kInset, -kInset, -kInset);
+    return {Options.OffsetFromSides + ItemX(index) + Options.ItemsLeftMargin, 0,
+            item->Width(m_mode) - Options.ItemsLeftMargin - Options.ItemsRightMargin, height() - 1};
 }
 
 void ZtToolbar::drawChevron(QPainter& painter) const
