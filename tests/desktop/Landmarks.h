@@ -32,8 +32,9 @@ constexpr QPoint kShotButton(144, 46);
 /// The reader's buttons of its text page and of its mail page.
 constexpr QRect kTextPageButton(236, 24, 46, 54);
 constexpr QRect kMailPageButton(382, 24, 46, 54);
-/// A reader's window as narrow as it may be: its last page button, of the carrier's data, goes behind the chevron.
-constexpr int kNarrowReader = 400;
+/// A reader's window as narrow as it may be, where its last page button, of the carrier's data, goes behind the
+/// chevron. Some window managers let a window be narrower than it asks.
+constexpr int kNarrowReader = 540;
 /// The chevron ends so far from the right edge of its toolbar.
 constexpr int kChevronBesideTheEdge = 22;
 /// On a reader's mail page, and in the reader's compose window.
