@@ -91,45 +91,78 @@ void ToolbarInteraction::ToolbarClicked(Qt::KeyboardModifiers keys)
 void ToolbarInteraction::enterKeyboard(Qt::FocusReason reason)
 {
     if (reason == Qt::BacktabFocusReason)
-        m_keyItem = m_bar.Item(keyStopFrom(m_bar.LastVisibleItem(), -1));
+        keyTo(keyStopFrom(chevronStop(), -1));
     else if (reason == Qt::TabFocusReason)
-        m_keyItem = m_bar.Item(keyStopFrom(0, 1));
+        keyTo(keyStopFrom(0, 1));
     m_bar.Update();
 }
 
 bool ToolbarInteraction::stepKeyboard(bool forward)
 {
-    const int from = keyItem();
+    const int from = keyStop();
     if (from == -1)
         return false;
     const int step = forward ? 1 : -1;
     const int next = keyStopFrom(from + step, step);
     if (next == -1)
         return false;
-    m_keyItem = m_bar.Item(next);
+    keyTo(next);
     m_bar.Update();
     return true;
 }
 
-int ToolbarInteraction::keyItem() const
+void ToolbarInteraction::clickKeyItem()
 {
-    const int index = m_bar.IndexOf(m_keyItem);
-    return takesKeyboard(index) ? index : keyStopFrom(0, 1);
+    if (keyOnChevron())
+        openKeyMenu();
+    else
+        click(keyItem());
 }
 
-bool ToolbarInteraction::takesKeyboard(int index) const
+void ToolbarInteraction::openKeyMenu()
 {
-    const ZtToolBarItem* item = m_bar.Item(index);
-    return item && item->Enabled() && index <= m_bar.LastVisibleItem() && qobject_cast<const ZtToolBarButton*>(item);
+    if (keyOnChevron())
+        asUserAction([this] { ShowHiddenItemsMenu(true); });
+}
+
+int ToolbarInteraction::keyItem() const
+{
+    const int stop = keyStop();
+    return stop == chevronStop() ? -1 : stop;
+}
+
+int ToolbarInteraction::chevronStop() const
+{
+    return m_bar.Count();
+}
+
+bool ToolbarInteraction::takesKeyboard(int stop) const
+{
+    if (stop == chevronStop())
+        return m_bar.hasChevron();
+    const ZtToolBarItem* item = m_bar.Item(stop);
+    return item && item->Enabled() && stop <= m_bar.LastVisibleItem() && qobject_cast<const ZtToolBarButton*>(item);
 }
 
 int ToolbarInteraction::keyStopFrom(int from, int step) const
 {
-    for (int index = from; index >= 0 && index < m_bar.Count(); index += step) {
-        if (takesKeyboard(index))
-            return index;
+    for (int stop = from; stop >= 0 && stop <= chevronStop(); stop += step) {
+        if (takesKeyboard(stop))
+            return stop;
     }
     return -1;
+}
+
+int ToolbarInteraction::keyStop() const
+{
+    const int stop = m_keyOnChevron ? chevronStop() : m_bar.IndexOf(m_keyItem);
+    return takesKeyboard(stop) ? stop : keyStopFrom(0, 1);
+}
+
+void ToolbarInteraction::keyTo(int stop)
+{
+    m_keyOnChevron = stop != -1 && stop == chevronStop();
+    m_keyItem = m_bar.Item(stop);
 }
 
 void ToolbarInteraction::asUserAction(const std::function<void()>& action)
@@ -215,7 +248,7 @@ void ToolbarInteraction::ShowModeMenu()
     m_menu->OpenFromString(rows.join(u';'), kModeMenuTag);
 }
 
-void ToolbarInteraction::ShowHiddenItemsMenu()
+void ToolbarInteraction::ShowHiddenItemsMenu(bool fromKeyboard)
 {
     QStringList rows;
     const ZtToolBarItem* stuck = m_bar.stuckBehindChevron();
@@ -225,7 +258,10 @@ void ToolbarInteraction::ShowHiddenItemsMenu()
         else if (!item->isFiller())
             rows.append(item == stuck ? kCheckMark + item->Caption() : item->Caption());
     }
-    m_menu->OpenFromString(rows.join(u';'), kChevronMenuTag);
+    if (!fromKeyboard)
+        return m_menu->OpenFromString(rows.join(u';'), kChevronMenuTag);
+    const QPoint at = m_bar.mapToGlobal(QPoint(m_bar.chevronRect().x(), m_bar.height()));
+    m_menu->OpenFromString(rows.join(u';'), kChevronMenuTag, at.x(), at.y(), ZtToolBarSupportMenu::FirstRowActive);
 }
 
 void ToolbarInteraction::openMenuFor(ZtToolBarItem& item, const QString& rows)

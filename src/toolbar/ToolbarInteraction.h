@@ -23,16 +23,22 @@ public:
     /// The button in the window's menu bar was clicked with these keys held.
     void ToolbarClicked(Qt::KeyboardModifiers keys);
 
-    /// The keyboard has come to the bar for this reason: Tab takes it to the first button, Backtab to the last, and
-    /// anything else back to the button that it was on.
+    /// The keyboard's stops are the enabled buttons in view, then the chevron while it is shown.
+    ///
+    /// The keyboard has come to the bar for this reason: Tab takes it to the first stop, Backtab to the last, and
+    /// anything else back to the stop that it was on.
     void enterKeyboard(Qt::FocusReason reason);
-    /// Takes the keyboard to the next or the previous button; false if there is none that way.
+    /// Takes the keyboard to the next or the previous stop; false if there is none that way.
     bool stepKeyboard(bool forward);
-    /// Clicks the button that the keyboard is on, as the mouse would.
-    void clickKeyItem() { click(keyItem()); }
+    /// Clicks the button that the keyboard is on, as the mouse would, or opens the chevron's menu.
+    void clickKeyItem();
+    /// Opens the chevron's menu, if the keyboard is on the chevron.
+    void openKeyMenu();
     /// The index of the button that the keyboard is on while the bar has the focus: an enabled button in view, or -1
-    /// if the bar has none.
+    /// if the keyboard is on the chevron or the bar has no stop.
     int keyItem() const;
+    /// Whether the keyboard is on the chevron while the bar has the focus.
+    bool keyOnChevron() const { return keyStop() == chevronStop(); }
 
     /// The index of the item that is held down, or -1.
     int pressedItem() const { return m_gesture.pressed; }
@@ -63,10 +69,15 @@ private:
     void MenuAction(const ZtToolBarSupportMenuItem& row) override;
     void asUserAction(const std::function<void()>& action);
     bool isChevronClick(int x) const;
-    /// Whether the keyboard may stop at the item of that index.
-    bool takesKeyboard(int index) const;
-    /// The nearest item from `from` in steps of `step` that takes the keyboard, `from` included; -1 if none does.
+    /// The stops are numbered by the items' indexes, and the chevron comes after the last item.
+    int chevronStop() const;
+    /// Whether the keyboard may stop there.
+    bool takesKeyboard(int stop) const;
+    /// The nearest stop from `from` in steps of `step`, `from` included; -1 if there is none.
     int keyStopFrom(int from, int step) const;
+    /// The stop that the keyboard is on; -1 if the bar has none.
+    int keyStop() const;
+    void keyTo(int stop);
     bool isReorderKeyHeld(const QMouseEvent& event) const;
     int leftEdge(int index) const;
     void pickUp(int index);
@@ -75,7 +86,8 @@ private:
     void click(int index);
     void ClearFocusFromItems();
     void ShowModeMenu();
-    void ShowHiddenItemsMenu();
+    /// From the keyboard, the menu drops from the chevron with its first row active, and not at the mouse.
+    void ShowHiddenItemsMenu(bool fromKeyboard = false);
     void chooseFromModeMenu(const QString& text);
     /// Runs the customise sheet, and tells whether it changed the items.
     bool customize();
@@ -85,6 +97,7 @@ private:
     QPointer<ZtToolBarItem> m_menuOwner;
     /// Held by the item, since the items may change their order.
     QPointer<ZtToolBarItem> m_keyItem;
+    bool m_keyOnChevron = false;
     Gesture m_gesture;
     int m_hovered = -1;
     bool m_reordered = false;

@@ -7,12 +7,19 @@ ZtToolBarSupportMenu::ZtToolBarSupportMenu(MenuActionAcceptor& acceptor, QWidget
     , m_target(acceptor)
 {}
 
-void ZtToolBarSupportMenu::OpenFromString(const QString& rows, const QString& tag, int x, int y)
+void ZtToolBarSupportMenu::OpenFromString(const QString& rows, const QString& tag, int x, int y, Start start)
 {
     m_tag = tag;
     DeleteAllRows();
     for (const QString& row : rows.trimmed().split(u';'))
         AddRow(row);
+    if (start == FirstRowActive) {
+        const QList<QAction*> rowsShown = actions();
+        const auto first =
+            std::ranges::find_if(rowsShown, [](const QAction* row) { return !row->isSeparator() && row->isEnabled(); });
+        if (first != rowsShown.end())
+            setActiveAction(*first);
+    }
 
     // Reported only after the pop-up has gone, because the acceptor may open a window or refill this menu.
     if (const QAction* chosen = exec(x == -1 || y == -1 ? QCursor::pos() : QPoint(x, y)))

@@ -26,9 +26,12 @@ public:
     /// `acceptor` must outlive the menu.
     explicit ZtToolBarSupportMenu(MenuActionAcceptor& acceptor, QWidget* parent = nullptr);
 
+    /// How the menu starts. Opened from the keyboard, it has its first row active, so that the menu's own keys go on.
+    enum Start { NoRowActive, FirstRowActive };
+
     /// Replaces the rows by the pieces of `rows` between semicolons, pops up at the screen position (`x`, `y`), or at
     /// the mouse if either is -1, and returns when the user has chosen a row or dismissed the menu.
-    void OpenFromString(const QString& rows, const QString& tag, int x = -1, int y = -1);
+    void OpenFromString(const QString& rows, const QString& tag, int x = -1, int y = -1, Start start = NoRowActive);
 
     /// Appends a row. The text "-" makes a separator, and a leading "+" stands for a check mark.
     void AddRow(const QString& text, bool enabled = true, bool checked = false);

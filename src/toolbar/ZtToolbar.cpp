@@ -12,8 +12,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QToolButton>
 
 namespace {
@@ -267,7 +265,7 @@ void ZtToolbar::DrawTo(QPainter& painter) const
     painter.save();
     drawBackground(painter);
     drawItems(painter);
-    if (LastVisibleItem() < Count() - 1)
+    if (hasChevron())
         drawChevron(painter);
     if (hasFocus())
         drawKeyboardMark(painter);
@@ -276,18 +274,33 @@ void ZtToolbar::DrawTo(QPainter& painter) const
 
 void ZtToolbar::drawKeyboardMark(QPainter& painter) const
 {
-    constexpr int kInset = 2;
+    // The style's focus frame is a faint line that vanishes on the grey of a pressed sticky button, so the mark is a
+    // thicker frame in the highlight colour, which shows on every state of a button and on every skin.
+    constexpr qreal kWidth = 2;
+    constexpr qreal kRounding = 3;
+    const QRect area = keyboardMarkRect();
+    if (area.isEmpty())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(area).adjusted(kWidth / 2, kWidth / 2, -kWidth / 2, -kWidth / 2), kRounding,
+                            kRounding);
+}
+
+QRect ZtToolbar::keyboardMarkRect() const
+{
+    // Along the edges of the stop, where it covers no icon in any mode.
+    if (m_interaction->keyOnChevron()) {
+        const int left = chevronRect().x() - kChevronMargin;
+        return {left, 0, width() - left, height() - 1};
+    }
     const int index = m_interaction->keyItem();
     const ZtToolBarItem* item = Item(index);
     if (!item)
-        return;
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = QRect(Options.OffsetFromSides + ItemX(index) + Options.ItemsLeftMargin, 0,
-                        item->Width(m_mode) - Options.ItemsLeftMargin - Options.ItemsRightMargin, height() - 1)
-                      .adjusted(kInset, kInset, -kInset, -kInset);
-    option.backgroundColor = palette().color(QPalette::Window);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        return {};
+    return {Options.OffsetFromSides + ItemX(index) + Options.ItemsLeftMargin, 0,
+            item->Width(m_mode) - Options.ItemsLeftMargin - Options.ItemsRightMargin, height() - 1};
 }
 
 void ZtToolbar::drawChevron(QPainter& painter) const
@@ -402,6 +415,12 @@ void ZtToolbar::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Left:
     case Qt::Key_Right:
         m_interaction->stepKeyboard(event->key() == Qt::Key_Right);
+        break;
+    case Qt::Key_Down:
+        if (m_interaction->keyOnChevron())
+            m_interaction->openKeyMenu();
+        else
+            QWidget::keyPressEvent(event);
         break;
     default:
         QWidget::keyPressEvent(event);

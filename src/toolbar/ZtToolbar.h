@@ -22,8 +22,9 @@ struct ZtToolbarOptions {
 
 /// The bar of buttons across the top of a main window. Items that do not fit are offered behind a chevron.
 ///
-/// Each enabled button in view is a stop of the window's tab order, marked by the style's focus frame, and Space or
-/// Enter clicks it.
+/// Each enabled button in view is a stop of the window's tab order, and so is the chevron after them; the stop is
+/// marked by a frame in the palette's highlight colour. Space or Enter clicks a button; Space, Enter or Down opens the
+/// chevron's menu.
 ///
 /// Add it to the content of a Window, at a place high enough for every mode, then call Event_Open; toolbar::setUp
 /// does that and all the rest.
@@ -113,6 +114,8 @@ public:
     int ItemX(int index) const;
     /// The index of the visible item at `x`, or -1. The left margin belongs to the first item.
     int ItemAtX(int x) const;
+    /// Whether there are items that do not fit, so that the chevron offers them.
+    bool hasChevron() const { return LastVisibleItem() < Count() - 1; }
     /// Where the chevron is drawn when there are items that do not fit.
     QRect chevronRect() const;
     /// The pressed sticky button among the items that do not fit, if there is one: the chevron stands in for it.
@@ -174,6 +177,8 @@ private:
     void drawItems(QPainter& painter) const;
     void drawChevron(QPainter& painter) const;
     void drawKeyboardMark(QPainter& painter) const;
+    /// Where the keyboard's mark goes around the stop that the keyboard is on; empty if the bar has no stop.
+    QRect keyboardMarkRect() const;
 
     QList<ZtToolBarItem*> m_items;
     QList<ZtToolBarItem*> m_hiddenItems;

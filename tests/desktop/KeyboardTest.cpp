@@ -1,5 +1,6 @@
 #include "desktop/OnADesktop.h"
 #include "engine/QRCodeClass.h"
+#include "mobile/VodafoneClass.h"
 
 using namespace landmarks;
 using namespace test;
@@ -101,6 +102,33 @@ TEST_P(ByKeyboard, TabAndSpaceReachTheReadersResultPagesOnItsToolbar)
     ASSERT_TRUE(person.tabTo(kMailPageButton, kControlsOfTheWindow)) << "the mail page's button takes no keyboard";
     person.press(u"Return"_s);
     person.awaitText(kResultText, u"Soon."_s);
+}
+
+TEST_P(ByKeyboard, TheChevronOfANarrowToolbarOpensToTheButtonsThatDoNotFit)
+{
+    constexpr int kControlsOfTheWindow = 20;
+    const QString onlyItem = u"表"_s;
+    VodafoneClass data;
+    data.AddData(VodafoneItemType::Text, onlyItem);
+    const QString symbol = folder.path(u"carrier.png"_s);
+    ASSERT_TRUE(platform::enlarged(QRCodeClass(true).GetQRCodeFrame(*data.getCode()), 4).save(symbol));
+    person.start(kReader, u"carrier.png"_s, {symbol});
+    person.narrowWindow(kNarrowReader);
+    person.awaitText(kPageText, onlyItem);
+
+    const QRect chevron(person.windowPlace().width() - kChevronBesideTheEdge, kTextPageButton.y(),
+                        kChevronBesideTheEdge, kTextPageButton.height());
+    ASSERT_TRUE(person.tabTo(chevron, kControlsOfTheWindow)) << "the chevron takes no keyboard";
+    // The text page's button is the last one in view that is enabled.
+    person.press(u"Left space"_s);
+    EXPECT_TRUE(waitUntil([&] { return person.copiedText(kPageText) != onlyItem; })) << "the text page never showed";
+
+    ASSERT_TRUE(person.tabTo(chevron, kControlsOfTheWindow)) << "the chevron takes no keyboard";
+    person.press(u"space"_s);
+    expectMenu(true);
+    person.press(u"Return"_s);
+    expectMenu(false);
+    person.awaitText(kPageText, onlyItem);
 }
 
 TEST_P(ByKeyboard, TheDocumentHasTheKeyboardBackOnceTheExportWindowCloses)

@@ -32,12 +32,19 @@ constexpr QPoint kShotButton(144, 46);
 /// The reader's buttons of its text page and of its mail page.
 constexpr QRect kTextPageButton(236, 24, 46, 54);
 constexpr QRect kMailPageButton(382, 24, 46, 54);
+/// A reader's window as narrow as it may be, where its last page button, of the carrier's data, goes behind the
+/// chevron. Some window managers let a window be narrower than it asks.
+constexpr int kNarrowReader = 540;
+/// The chevron ends so far from the right edge of its toolbar.
+constexpr int kChevronBesideTheEdge = 22;
 /// On a reader's mail page, and in the reader's compose window.
 constexpr QPoint kReaderMailButton(520, 470);
 constexpr QPoint kComposeSender(150, 76);
 constexpr QPoint kComposeServer(150, 331);
 constexpr QPoint kComposeSend(246, 423);
 constexpr QPoint kResultText(420, 350);
+/// On a reader's page, in its text: on the text page the result, on the page of the carrier's data the chosen item.
+constexpr QPoint kPageText(420, 200);
 
 constexpr QPoint kRectangleButton(45, 55);
 constexpr QPoint kPictureTypePopup(487, 464);

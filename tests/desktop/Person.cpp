@@ -120,6 +120,13 @@ void Person::moveWindow(QPoint corner)
             [&] { return (windowPlace().topLeft() - corner).manhattanLength() < kFrameAtMost; });
 }
 
+void Person::narrowWindow(int width)
+{
+    const QRect was = windowPlace();
+    xdotool(u"getwindowfocus windowsize %1 %2"_s.arg(width).arg(was.height()));
+    require(u"a narrower window"_s, [&] { return windowPlace().width() < was.width(); });
+}
+
 QRect Person::windowPlace(const QString& id)
 {
     const QString window = id.isEmpty() ? xdotool(u"getwindowfocus"_s) : id;

@@ -31,6 +31,8 @@ public:
     void await(const QString& title);
     void bringToFront(const QString& title);
     void moveWindow(QPoint corner);
+    /// Narrows the front window towards `width`, as far as the window lets it, and waits until it is narrower.
+    void narrowWindow(int width);
     /// The X window `id`, as `windowId` gives it, or else the front window.
     QRect windowPlace(const QString& id = {});
     /// The same with the frame that the window manager has put around it, in screen coordinates.

@@ -3,6 +3,7 @@
 #include "toolbar/ZtPictureExt.h"
 
 #include <QPainter>
+#include <QTest>
 
 namespace {
 
@@ -51,6 +52,20 @@ TEST_F(Drawing, ButtonsShowThatTheyAreHeldDisabledOrStuck)
     bar.Item(0)->setEnabled(false);
     press(middleOf(0));
     EXPECT_EQ(picture().pixelColor(30, 20), QColor(255, 192, 192));
+}
+
+TEST_F(Drawing, TheKeyboardsMarkStandsOutOnAPlainAndOnAPressedButton)
+{
+    add(u"*A B"_s);
+    bar.HasBackColor = true;
+    toolbar::pressOnly(bar, u"A");
+    ASSERT_TRUE(bar.hasFocus());
+    const QColor highlight = bar.palette().color(QPalette::Highlight);
+    for (const int stop : {0, 1}) {
+        const int edge = bar.Options.OffsetFromSides + bar.ItemX(stop);
+        EXPECT_EQ(picture().pixelColor(edge + 1, middleOf(stop).y()), highlight) << stop;
+        QTest::keyClick(&bar, Qt::Key_Right);
+    }
 }
 
 TEST_F(Drawing, ACtrlDraggedButtonCoversNoNeighbourAndFramesNoSpace)
