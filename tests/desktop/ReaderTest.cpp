@@ -232,7 +232,11 @@ TEST_F(Reader, KeepsAnsweringWhileTheClipboardsOwnerIsStoppedAndPastesFromTheNex
     person.click(kResultText);
     person.press(u"ctrl+a ctrl+v"_s);
     person.type(u"typed meanwhile"_s);
-    // Copying the field's text makes the reader the clipboard's owner.
+    // Copying the field's text makes the reader the clipboard's owner; a read before that would wait for the stopped
+    // one.
+    const xcb_window_t stoppedOwner = selectionOwner(u"CLIPBOARD"_s);
+    person.press(u"ctrl+a ctrl+c"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return selectionOwner(u"CLIPBOARD"_s) != stoppedOwner; }));
     person.awaitText(kResultText, u"typed meanwhile"_s);
     ASSERT_EQ(::kill(pid, SIGCONT), 0);
 
