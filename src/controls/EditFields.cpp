@@ -13,10 +13,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSpinBox>
 #include <QTextBlock>
 
 #include <array>
@@ -192,6 +194,35 @@ public:
     Commands commands;
 };
 
+/// Whether `steps` would change the value, so that the item is enabled as in Qt's own menu of a spin box.
+bool canStep(const QAbstractSpinBox* spinBox, int steps)
+{
+    const auto within = [steps](const auto* box) {
+        return steps > 0 ? box->value() < box->maximum() : box->value() > box->minimum();
+    };
+    if (spinBox->isReadOnly())
+        return false;
+    if (spinBox->wrapping())
+        return true;
+    if (const auto* box = qobject_cast<const QSpinBox*>(spinBox))
+        return within(box);
+    if (const auto* box = qobject_cast<const QDoubleSpinBox*>(spinBox))
+        return within(box);
+    return true;
+}
+
+/// The items that Qt's own menu of a spin box adds to the edit commands, in Qt's words.
+void addSteps(QMenu* menu, QAbstractSpinBox* spinBox)
+{
+    menu->addSeparator();
+    for (const int steps : {1, -1}) {
+        QAction* action =
+            menu->addAction(steps > 0 ? QAbstractSpinBox::tr("&Step up") : QAbstractSpinBox::tr("Step &down"));
+        action->setEnabled(canStep(spinBox, steps));
+        QObject::connect(action, &QAction::triggered, spinBox, [spinBox, steps] { spinBox->stepBy(steps); });
+    }
+}
+
 /// A line edit of Qt's own, such as one in its dialogs, has no Edit menu to serve, and so always its own menu.
 void popUpPlainEditMenu(QLineEdit* field, const QPoint& position)
 {
@@ -200,6 +231,8 @@ void popUpPlainEditMenu(QLineEdit* field, const QPoint& position)
     addEditCommands(held->commands, field);
     QMenu* menu = newEditMenu(field, held->commands);
     held->setParent(menu);
+    if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
+        addSteps(menu, spinBox);
     menu->popup(position);
 }
 
