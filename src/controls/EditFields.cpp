@@ -8,13 +8,17 @@
 #include "platform/Text.h"
 #include "platform/Wrapping.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSpinBox>
 #include <QTextBlock>
 
 #include <array>
@@ -109,12 +113,20 @@ std::optional<QClipboard::Mode> clipboardOf(const QMimeData* data)
     return std::nullopt;
 }
 
+/// A middle click in a one-line field, whose press has put the cursor where the text goes.
+void pasteSelectionAtClick(QLineEdit* field)
+{
+    if (!field->isReadOnly()) {
+        field->deselect();
+        pasteText(field, QClipboard::Selection);
+    }
+}
+
 template <typename Field>
-void addEditCommands(Field* field)
+void addEditCommands(Commands& commands, Field* field)
 {
     const auto canRemove = [field] { return !field->isReadOnly() && hasSelection(field); };
     const auto canPaste = [field] { return !field->isReadOnly() && clipboardHasText(); };
-    Commands& commands = field->commands();
     commands.add("EditUndo", {.run = [field] { field->undo(); }, .enabled = [field] { return canUndo(field); }});
     commands.add("EditCut", {.run = [field] { field->cut(); }, .enabled = canRemove});
     commands.add("EditCopy", {.run = [field] { field->copy(); }, .enabled = [field] { return hasSelection(field); }});
@@ -176,6 +188,102 @@ void popUpEditMenu(Field* field, const QPoint& position)
     menu->popup(position);
 }
 
+/// The commands of a field that keeps none, for as long as its menu lives.
+class MenuCommands : public QObject {
+public:
+    Commands commands;
+};
+
+/// Whether `steps` would change the value, so that the item is enabled as in Qt's own menu of a spin box.
+bool canStep(const QAbstractSpinBox* spinBox, int steps)
+{
+    const auto within = [steps](const auto* box) {
+        return steps > 0 ? box->value() < box->maximum() : box->value() > box->minimum();
+    };
+    if (spinBox->isReadOnly())
+        return false;
+    if (spinBox->wrapping())
+        return true;
+    if (const auto* box = qobject_cast<const QSpinBox*>(spinBox))
+        return within(box);
+    if (const auto* box = qobject_cast<const QDoubleSpinBox*>(spinBox))
+        return within(box);
+    return true;
+}
+
+/// The items that Qt's own menu of a spin box adds to the edit commands, in Qt's words.
+void addSteps(QMenu* menu, QAbstractSpinBox* spinBox)
+{
+    menu->addSeparator();
+    for (const int steps : {1, -1}) {
+        QAction* action =
+            menu->addAction(steps > 0 ? QAbstractSpinBox::tr("&Step up") : QAbstractSpinBox::tr("Step &down"));
+        action->setEnabled(canStep(spinBox, steps));
+        QObject::connect(action, &QAction::triggered, spinBox, [spinBox, steps] { spinBox->stepBy(steps); });
+    }
+}
+
+/// A line edit of Qt's own, such as one in its dialogs, has no Edit menu to serve, and so always its own menu.
+void popUpPlainEditMenu(QLineEdit* field, const QPoint& position)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    auto* held = new MenuCommands;
+    addEditCommands(held->commands, field);
+    QMenu* menu = newEditMenu(field, held->commands);
+    held->setParent(menu);
+    if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
+        addSteps(menu, spinBox);
+    menu->popup(position);
+}
+
+/// The line edit that a widget of Qt's own edits its text in: itself, or that of a spin box or an editable combo box.
+/// None for the programs' own fields, which paste by themselves.
+QLineEdit* plainLineEditOf(QObject* watched)
+{
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(watched))
+        field = spinBox->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    else if (auto* comboBox = qobject_cast<QComboBox*>(watched))
+        field = comboBox->lineEdit();
+    return qobject_cast<ExtEditFieldClass*>(field) ? nullptr : field;
+}
+
+/// Takes the roads on which Qt's own line edits would read the clipboard through Qt: a spin box or a combo box hands
+/// its keys and its context menu on to its line edit, but the mouse goes to the line edit itself.
+class PlainFieldPastes : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            // Qt lets a paste key pass a read-only field on to the window.
+            QLineEdit* field = plainLineEditOf(watched);
+            return field && !field->isReadOnly() && pastesOnKey(field, static_cast<QKeyEvent*>(event));
+        }
+        case QEvent::MouseButtonRelease: {
+            QLineEdit* field = qobject_cast<QLineEdit*>(watched) ? plainLineEditOf(watched) : nullptr;
+            if (!field || !pastesSelection(static_cast<QMouseEvent*>(event)))
+                return false;
+            pasteSelectionAtClick(field);
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            // Qt's standard menu asks the clipboard for its Paste item. A widget that shows a menu of its own, or none,
+            // keeps its way.
+            QLineEdit* field = plainLineEditOf(watched);
+            if (!field || static_cast<QWidget*>(watched)->contextMenuPolicy() != Qt::DefaultContextMenu)
+                return false;
+            popUpPlainEditMenu(field, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
 bool bringsFiles(const QDragEnterEvent* event)
 {
     return !controls::localFiles(*event->mimeData()).isEmpty();
@@ -233,7 +341,7 @@ ExtEditFieldClass::ExtEditFieldClass(QWidget* parent)
     : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
-    addEditCommands(this);
+    addEditCommands(commands(), this);
 }
 
 void ExtEditFieldClass::setText(const QString& text)
@@ -265,15 +373,10 @@ void ExtEditFieldClass::keyPressEvent(QKeyEvent* event)
 
 void ExtEditFieldClass::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!pastesSelection(event)) {
+    if (pastesSelection(event))
+        pasteSelectionAtClick(this);
+    else
         QLineEdit::mouseReleaseEvent(event);
-        return;
-    }
-    // The press has put the cursor where the text goes.
-    if (!isReadOnly()) {
-        deselect();
-        pasteText(this, QClipboard::Selection);
-    }
 }
 
 void ExtEditFieldClass::focusOutEvent(QFocusEvent* event)
@@ -293,7 +396,7 @@ ExTextAreaClass::ExTextAreaClass(QWidget* parent)
     // The document tells of a change before it lays out the blocks that changed.
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int /*removed*/, int added) { followUnbrokenRuns(position, added); });
-    addEditCommands(this);
+    addEditCommands(commands(), this);
 }
 
 QString ExTextAreaClass::text() const
@@ -386,4 +489,9 @@ void ExTextAreaClass::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
     else
         QPlainTextEdit::dragEnterEvent(event);
+}
+
+void controls::installPlainFieldPastes()
+{
+    qApp->installEventFilter(new PlainFieldPastes(qApp));
 }

@@ -58,3 +58,13 @@ private:
     /// Lays the text out again only if the wrap mode or the direction differs.
     void setLayoutOption(const QTextOption& option);
 };
+
+namespace controls {
+
+/// Makes the line edits of Qt's own, in its dialogs and inside its spin boxes and editable combo boxes, paste as the
+/// fields above do: on the same keys and middle click, from a menu of the same commands in place of Qt's standard one,
+/// and without waiting long for the clipboard. What they take still passes their validator. Once, when the application
+/// exists.
+void installPlainFieldPastes();
+
+} // namespace controls

@@ -2,6 +2,7 @@
 
 #include "controls/AutomaticWriteNotice.h"
 #include "controls/Dialogs.h"
+#include "controls/EditFields.h"
 #include "controls/Keyboard.h"
 #include "controls/Look.h"
 #include "controls/Window.h"
@@ -162,6 +163,7 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
 
     controls::applyLook();
     controls::installKeyboardRules();
+    controls::installPlainFieldPastes();
     controls::keepWindowsWithinTheirScreens();
     installQtTranslation();
     QApplication::setWindowIcon(platform::bundleIcon(programName));

@@ -23,6 +23,9 @@ inline QString savedDocument(const QString& name)
 
 constexpr QPoint kFileMenu(20, 12);
 constexpr int kNewDrawingItem = 1;
+/// The maker's menu of the symbol, whose first item chooses the colour of its dark modules.
+constexpr QPoint kCodeMenu(191, 12);
+constexpr int kForeColourItem = 0;
 
 constexpr QPoint kFreeText(200, 400);
 constexpr QRect kMakerSymbol(410, 211, 210, 185);

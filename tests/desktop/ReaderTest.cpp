@@ -232,7 +232,11 @@ TEST_F(Reader, KeepsAnsweringWhileTheClipboardsOwnerIsStoppedAndPastesFromTheNex
     person.click(kResultText);
     person.press(u"ctrl+a ctrl+v"_s);
     person.type(u"typed meanwhile"_s);
-    // Copying the field's text makes the reader the clipboard's owner.
+    // Copying the field's text makes the reader the clipboard's owner; a read before that would wait for the stopped
+    // one.
+    const xcb_window_t stoppedOwner = selectionOwner(u"CLIPBOARD"_s);
+    person.press(u"ctrl+a ctrl+c"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return selectionOwner(u"CLIPBOARD"_s) != stoppedOwner; }));
     person.awaitText(kResultText, u"typed meanwhile"_s);
     ASSERT_EQ(::kill(pid, SIGCONT), 0);
 
@@ -241,43 +245,76 @@ TEST_F(Reader, KeepsAnsweringWhileTheClipboardsOwnerIsStoppedAndPastesFromTheNex
     person.awaitText(kResultText, u"from the next owner"_s);
 }
 
-TEST_F(Reader, ItsFieldsPasteOnEveryRoadFromTheRightSelectionAndAskAStoppedOwnerOnceWithoutHanging)
+TEST_F(Reader, ItsFieldsAndQtsOwnPasteOnEveryRoadFromTheRightSelectionAndAskAStoppedOwnerOnceWithoutHanging)
 {
     const QString compose = u"メール送信"_s;
+    const QString colours = u"Select Color"_s;
+    const QString files = u"Open"_s;
     constexpr QPoint kLine(150, 76);
     constexpr QPoint kArea(150, 200);
+    /// Qt's own fields: the red of its colour dialog, a spin box, and the name of its file dialog.
+    constexpr QPoint kRed(473, 257);
+    constexpr QPoint kFileName(302, 363);
+    struct Texts {
+        QString typed, fromClipboard, fromSelection;
+    };
+    const Texts words{u"typed meanwhile"_s, u"from the clipboard"_s, u"from the selection"_s};
+    // What a spin box takes.
+    const Texts numbers{u"12"_s, u"34"_s, u"56"_s};
     struct Road {
         const char* name;
+        /// Brings the field's window to the front.
+        std::function<void()> reach;
         QPoint field;
         /// Whether it pastes the selection rather than the clipboard.
         bool selection;
         /// Takes the road; with the clipboard's owner answering or not, as its menu shows.
         std::function<void(bool answering)> take;
+        Texts texts;
+    };
+    const auto inFront = [&](const QString& title) { return [this, title] { person.bringToFront(title); }; };
+    const auto contextMenu = [&](QPoint field) {
+        return [this, field](bool answering) {
+            person.click(field, 1, 3);
+            ASSERT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
+            person.press(answering ? u"p"_s : u"Escape"_s);
+            ASSERT_TRUE(test::waitUntil([&] { return !person.popupIsOpen(); }));
+        };
     };
     const auto middleClick = [&](QPoint field) { return [this, field](bool) { person.click(field, 1, 2); }; };
     const auto keys = [&](const QString& keys) { return [this, keys](bool) { person.press(keys); }; };
     const std::vector<Road> roads{
-        {"the context menu of a one-line field", kLine, false,
-         [&](bool answering) {
-             person.click(kLine, 1, 3);
-             ASSERT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
-             person.press(answering ? u"p"_s : u"Escape"_s);
-             ASSERT_TRUE(test::waitUntil([&] { return !person.popupIsOpen(); }));
-         }},
-        {"a middle click in a one-line field", kLine, true, middleClick(kLine)},
-        {"a middle click in a multi-line field", kArea, true, middleClick(kArea)},
-        {"Shift+Insert in a one-line field", kLine, false, keys(u"shift+Insert"_s)},
-        {"Ctrl+Shift+Insert in a multi-line field", kArea, true, keys(u"ctrl+shift+Insert"_s)},
+        {"the context menu of a one-line field", inFront(compose), kLine, false, contextMenu(kLine), words},
+        {"a middle click in a one-line field", inFront(compose), kLine, true, middleClick(kLine), words},
+        {"a middle click in a multi-line field", inFront(compose), kArea, true, middleClick(kArea), words},
+        {"Shift+Insert in a one-line field", inFront(compose), kLine, false, keys(u"shift+Insert"_s), words},
+        {"Ctrl+Shift+Insert in a multi-line field", inFront(compose), kArea, true, keys(u"ctrl+shift+Insert"_s), words},
+        {"Ctrl+V in a spin box of Qt's colour dialog", inFront(colours), kRed, false, keys(u"ctrl+v"_s), numbers},
+        {"a middle click in a spin box of Qt's colour dialog", inFront(colours), kRed, true, middleClick(kRed),
+         numbers},
+        {"the context menu of Qt's file dialog's name field",
+         [&] {
+             // The dialog holds the reader's other windows until it closes.
+             person.bringToFront(u"mail.png"_s);
+             person.press(u"ctrl+o"_s);
+             person.await(files);
+         },
+         kFileName, false, contextMenu(kFileName), words},
+        {"Ctrl+V in Qt's file dialog's name field", inFront(files), kFileName, false, keys(u"ctrl+v"_s), words},
     };
     QProcess& reader = person.start(kReader, u"mail.png"_s, {mailSymbolFile()});
     person.click(kReaderMailButton);
     person.await(compose);
+    QProcess& maker = person.start(kMaker, kMakerWindow);
+    person.chooseFromMenu(kCodeMenu, kForeColourItem);
+    person.await(colours);
     const auto empty = [&](QPoint field) {
         person.click(field);
         person.press(u"ctrl+a BackSpace"_s);
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
+        road.reach();
         empty(road.field);
         QProcess& clipboard = serveText(u"CLIPBOARD"_s, u"never pasted"_s);
         QProcess& selection = serveText(u"PRIMARY"_s, u"never pasted"_s);
@@ -285,12 +322,12 @@ TEST_F(Reader, ItsFieldsPasteOnEveryRoadFromTheRightSelectionAndAskAStoppedOwner
             ASSERT_EQ(::kill(static_cast<pid_t>(owner->processId()), SIGSTOP), 0);
         road.take(false);
         road.take(false);
-        person.type(u"typed meanwhile"_s);
-        // Once the reader holds the clipboard it has taken every step before, and the test reads from it alone.
+        person.type(road.texts.typed);
+        // Once the program holds the clipboard it has taken every step before, and the test reads from it alone.
         const xcb_window_t stopped = selectionOwner(u"CLIPBOARD"_s);
         person.press(u"ctrl+a ctrl+c"_s);
         ASSERT_TRUE(test::waitUntil([&] { return selectionOwner(u"CLIPBOARD"_s) != stopped; }));
-        person.awaitText(road.field, u"typed meanwhile"_s);
+        person.awaitText(road.field, road.texts.typed);
 
         // They answer late, and learn that they have lost their selections.
         for (const QProcess* owner : {&clipboard, &selection})
@@ -302,12 +339,13 @@ TEST_F(Reader, ItsFieldsPasteOnEveryRoadFromTheRightSelectionAndAskAStoppedOwner
         EXPECT_EQ(answeredRequests(asked), 1) << asked.peek(asked.bytesAvailable()).toStdString();
 
         empty(road.field);
-        serveText(u"CLIPBOARD"_s, u"from the clipboard"_s);
-        serveText(u"PRIMARY"_s, u"from the selection"_s);
+        serveText(u"CLIPBOARD"_s, road.texts.fromClipboard);
+        serveText(u"PRIMARY"_s, road.texts.fromSelection);
         road.take(true);
-        person.awaitText(road.field, road.selection ? u"from the selection"_s : u"from the clipboard"_s);
+        person.awaitText(road.field, road.selection ? road.texts.fromSelection : road.texts.fromClipboard);
     }
     EXPECT_EQ(reader.state(), QProcess::Running);
+    EXPECT_EQ(maker.state(), QProcess::Running);
 }
 
 TEST_F(Reader, ReadsACopiedFileAsIfDroppedAndRefusesACopiedAddressElsewhere)
