@@ -26,6 +26,16 @@ void limitMemory()
 #endif
 }
 
+/// Fluxbox sets the wallpaper of its style with whatever setter the machine has, and where that fails it puts a
+/// message window over the desktop. Its overlay in the home folder, which it keeps if it is there, stops the style.
+void leaveTheBackgroundToTheServer()
+{
+    const QString folder = QDir::home().filePath(u".fluxbox"_s);
+    QFile overlay(QDir(folder).filePath(u"overlay"_s));
+    if (!QDir().mkpath(folder) || !overlay.open(QIODevice::WriteOnly) || overlay.write("background: none\n") < 0)
+        throw std::runtime_error("fluxbox's overlay could not be written");
+}
+
 } // namespace
 
 VirtualDesktop::VirtualDesktop(const DesktopKind& kind)
@@ -43,6 +53,8 @@ VirtualDesktop::VirtualDesktop(const DesktopKind& kind)
     // before it gives the focus to new windows, so it is waited for until it runs its start-up command. What it says
     // is kept, so that a failing test can tell whether it started afresh in the meantime.
     const bool openbox = kind.manager == u"openbox";
+    if (kind.manager == u"fluxbox")
+        leaveTheBackgroundToTheServer();
     m_managerLog = QDir::temp().filePath(u"window-manager.log"_s);
     const QString command = openbox ? u"openbox --debug --sm-disable --startup 'echo ready'"_s : kind.manager;
     QProcess& manager = start(u"sh"_s, {u"-c"_s, u"exec %1 >\"$0\" 2>&1"_s.arg(command), m_managerLog});
