@@ -20,6 +20,8 @@ constexpr std::chrono::seconds kLastNoticeTime(10);
 struct Notice {
     QString text;
     QPointer<QMessageBox> box;
+    /// Told, not yet read, and waiting for a document in front to be shown over.
+    bool waiting = false;
     bool quitting = false;
     bool unread = false;
 };
@@ -59,12 +61,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose && m_box->windowHandle()->isExposed()) {
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed()) {
             watched->removeEventFilter(this);
             const Qt::WindowFlags flags = m_box->windowFlags() & ~Qt::WindowDoesNotAcceptFocus;
             // Without a new native window, which the widget's own setter would make.
             m_box->overrideWindowFlags(flags);
-            m_box->windowHandle()->setFlags(flags);
+            window->setFlags(flags);
         }
         return false;
     }
@@ -73,21 +76,46 @@ private:
     QMessageBox* m_box;
 };
 
-/// Above the window that it concerns, which the window manager keeps it over. Some window managers give the focus to
-/// every window that has an owner, whatever time of the user's it names, so it refuses the focus until it is in sight:
-/// it must not take the keys that the user is typing into that window, nor the command to quit. It goes with that
-/// window, which would otherwise leave the focus to nobody, and comes back over the next document in front.
-void showOver(QMessageBox* box, QWindow* document)
+void showOverDocumentInFront();
+
+/// A notice over the window that it concerns, which the window manager keeps it over. Some window managers give the
+/// focus to every window that has an owner, whatever time of the user's it names, so it refuses the focus until it is
+/// in sight: it must not take the keys that the user is typing into that window, nor the command to quit.
+///
+/// It goes with that window, which would otherwise leave the focus to nobody, and a new one comes over the next
+/// document in front. It is never the same native window shown again: one that is shown again before the window
+/// manager has let it go, or before the manager has even taken it, may stay unmapped inside its frame.
+void showOver(QWindow* document)
 {
-    QObject::connect(document, &QWindow::visibleChanged, box, [box, document](bool visible) {
-        if (!visible && box->windowHandle()->transientParent() == document)
-            box->hide();
+    Notice& state = notice();
+    state.waiting = false;
+    QMessageBox* box = newBox(state.text);
+    state.box = box;
+    // It must not hold the program open once the last window has closed.
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    box->setWindowModality(Qt::NonModal);
+    QObject::connect(document, &QWindow::visibleChanged, box, [box](bool visible) {
+        if (visible)
+            return;
+        notice().waiting = true;
+        box->hide();
+        box->deleteLater();
+        QMetaObject::invokeMethod(qApp, showOverDocumentInFront, Qt::QueuedConnection);
     });
     setOwner(box, document);
     box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     box->setAttribute(Qt::WA_ShowWithoutActivating);
     box->show();
     new Sight(box);
+}
+
+/// At the start no document is shown yet, and the first one would come over the notice; and the document that it is
+/// shown over may close before it is read. A document that has just been hidden may still hold the focus for a moment.
+void showOverDocumentInFront()
+{
+    if (QWindow* document = documentOf(QGuiApplication::focusWindow());
+        document && document->isVisible() && notice().waiting)
+        showOver(document);
 }
 
 void tell(const QString& path, const QString& reason)
@@ -100,19 +128,10 @@ void tell(const QString& path, const QString& reason)
         state.unread = true;
         return;
     }
-    QMessageBox* box = newBox(state.text);
-    state.box = box;
-    // It must not hold the program open once the last window has closed.
-    box->setAttribute(Qt::WA_QuitOnClose, false);
-    box->setWindowModality(Qt::NonModal);
-    // At the start no document is shown yet, and the first one would come over the notice; and the document that it
-    // is shown over may close before it.
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow* front) {
-        if (QWindow* document = documentOf(front); document && !box->isVisible())
-            showOver(box, document);
-    });
-    if (QWindow* document = documentOf(QGuiApplication::focusWindow()))
-        showOver(box, document);
+    state.waiting = true;
+    // Not at once: a write fails most often as a document closes, and a notice that the window manager is given and
+    // then taken back while it lets go of that document may leave the focus to nobody.
+    QMetaObject::invokeMethod(qApp, showOverDocumentInFront, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -120,6 +139,7 @@ void tell(const QString& path, const QString& reason)
 void installAutomaticWriteNotice()
 {
     NivUtil::setAutomaticWriteReporter(tell);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, showOverDocumentInFront);
 }
 
 // A window that appeared from now on would stop the quit.
@@ -128,8 +148,8 @@ void noteQuit()
     Notice& state = notice();
     if (std::exchange(state.quitting, true))
         return;
-    state.unread = state.unread || state.box;
-    // Also one that waits for a document, which the quit would not close.
+    state.unread = state.unread || state.box || state.waiting;
+    state.waiting = false;
     if (state.box)
         state.box->close();
 }

@@ -23,6 +23,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <future>
 
 namespace {
@@ -84,9 +85,12 @@ private:
     Program* m_program = nullptr;
 };
 
-/// Brings the windows that a later start leads to to the front, with the focus, as the window manager would for a start
-/// of their own. A document window may wait until its file is read, so each main window that is shown in a short time
-/// after the start counts.
+/// Brings the window that a later start leads to to the front, with the focus, as the window manager would for a start
+/// of its own. A document window may wait until its file is read, so each main window that is shown in a short time
+/// after the start counts, and the last one shown is brought to the front.
+///
+/// It is brought there once every window shown so far is in sight: a window manager that gives the focus to each new
+/// window may do so after it has heard of the activation of a later one.
 class LaunchedWindows : public QObject {
 public:
     LaunchedWindows(const platform::Launch& launch, QObject* parent)
@@ -95,12 +99,19 @@ public:
     {
         constexpr std::chrono::seconds kPatience{3};
         qApp->installEventFilter(this);
-        QTimer::singleShot(kPatience, this, &QObject::deleteLater);
+        QTimer::singleShot(kPatience, this, [this] {
+            activateNewest();
+            deleteLater();
+        });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Expose && m_newest) {
+            QMetaObject::invokeMethod(this, &LaunchedWindows::activateOnceInSight, Qt::QueuedConnection);
+            return false;
+        }
         if (event->type() != QEvent::Show || !watched->isWidgetType())
             return false;
         const auto* widget = static_cast<QWidget*>(watched);
@@ -108,18 +119,32 @@ protected:
             return false;
         // Before the native window is mapped, which is when the window manager reads it, and once it is.
         platform::openFor(widget->windowHandle(), m_launch);
-        QMetaObject::invokeMethod(
-            this,
-            [handle = QPointer(widget->windowHandle()), launch = m_launch] {
-                if (handle)
-                    platform::activateFor(handle, launch);
-            },
-            Qt::QueuedConnection);
+        m_newest = widget->windowHandle();
+        m_shown << m_newest;
         return false;
     }
 
 private:
+    void activateOnceInSight()
+    {
+        const bool inSight = std::ranges::all_of(m_shown, [](const QPointer<QWindow>& window) {
+            return !window || !window->isVisible() || window->isExposed();
+        });
+        if (inSight)
+            activateNewest();
+    }
+
+    void activateNewest()
+    {
+        if (const QPointer<QWindow> newest = std::exchange(m_newest, nullptr)) {
+            m_shown.clear();
+            platform::activateFor(newest, m_launch);
+        }
+    }
+
     platform::Launch m_launch;
+    QPointer<QWindow> m_newest;
+    QList<QPointer<QWindow>> m_shown;
 };
 
 /// For the file, colour and message dialogs.

@@ -175,8 +175,11 @@ protected:
         if (type == QEvent::Hide) {
             deleteLater();
         } else if (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) {
-            const QMargins frame = m_window->windowHandle()->frameMargins();
-            if (frame != m_fitted && m_window->windowHandle()->isExposed()) {
+            const QWindow* handle = m_window->windowHandle();
+            if (!handle)
+                return false;
+            const QMargins frame = handle->frameMargins();
+            if (frame != m_fitted && handle->isExposed()) {
                 m_fitted = frame;
                 fit();
                 if (!frame.isNull())
@@ -513,7 +516,7 @@ void controls::growOnScreen(QWidget* window, QSize size)
     const QSize least = window->size();
     FramedGrowth::grow(window, size, least);
     window->winId();
-    if (!window->windowHandle()->isExposed())
+    if (window->windowHandle() && !window->windowHandle()->isExposed())
         new FramedGrowth(window, size, least);
 }
 

@@ -63,7 +63,9 @@ void EmailWindow::MessageSend(const EmailMessage& message, const QString& server
 bool EmailWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) && windowHandle()->isExposed()) {
+    const QWindow* handle = windowHandle();
+    if ((type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) && handle && watched == handle
+        && handle->isExposed()) {
         // A window manager may drop a change of size that comes while it frames the window, and keep the size that it
         // had; it is asked again, a few times, since one that refuses each time would answer each time.
         constexpr int kMostAskings = 3;
@@ -72,7 +74,7 @@ bool EmailWindow::eventFilter(QObject* watched, QEvent* event)
             ++m_askedAgain;
             resize(minimumSize());
         }
-        if (const QMargins frame = windowHandle()->frameMargins(); refused || frame != m_placedInFrame) {
+        if (const QMargins frame = handle->frameMargins(); refused || frame != m_placedInFrame) {
             m_placedInFrame = frame;
             keepOverOwner();
         }

@@ -101,7 +101,20 @@ bool Person::popupIsOpen()
 
 QString Person::fieldText()
 {
+    return copyOfField(waitUntil).value_or(QString());
+}
+
+std::optional<QString> Person::copyOfField(bool (*wait)(const std::function<bool()>&))
+{
+    // The time at which the clipboard was taken last tells when the program has made the copy: a read before then
+    // would give whatever the clipboard held before.
+    const auto takenAt = [&] {
+        return m_desktop.run(u"xclip"_s, {u"-out"_s, u"-selection"_s, u"clipboard"_s, u"-target"_s, u"TIMESTAMP"_s});
+    };
+    const QByteArray before = takenAt();
     press(u"ctrl+a ctrl+c"_s);
+    if (!wait([&] { return takenAt() != before; }))
+        return std::nullopt;
     return QString::fromUtf8(m_desktop.run(u"xclip"_s, {u"-out"_s, u"-selection"_s, u"clipboard"_s}));
 }
 
@@ -220,7 +233,7 @@ void Person::choosePath(const QString& path)
     require(u"the path "_s + path, [&] {
         putOnClipboard(path);
         press(u"ctrl+a ctrl+v"_s);
-        return waitBriefly([&] { return fieldText() == path; });
+        return copyOfField(waitBriefly) == path;
     });
     // A click on the title bar closes the completer's list and does nothing else. The list may open late, after the
     // field has shown the path, so it is closed for as long as it comes back.

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <optional>
+
 namespace test {
 
 /// Somebody at a desktop of their own, who knows the programs only by what is on the screen. Every step waits for
@@ -61,7 +63,8 @@ public:
     int windowsNamed(const QString& title);
     /// Whether a menu, a list of completions or another popup is open.
     bool popupIsOpen();
-    /// What the focused field holds, copied from it.
+    /// What the focused field holds, copied from it, once the program has copied it; empty if it never does, as for an
+    /// empty field.
     QString fieldText();
     /// As copying `text` in another program does.
     void putOnClipboard(const QString& text);
@@ -100,6 +103,8 @@ public:
 
 private:
     QString xdotool(const QString& command);
+    /// Copies the focused field, and gives the copy once `wait` has seen the program take the clipboard for it.
+    std::optional<QString> copyOfField(bool (*wait)(const std::function<bool()>&));
     void require(const QString& what, const std::function<bool()>& condition);
 
     VirtualDesktop m_desktop;

@@ -256,7 +256,12 @@ TEST_P(WithinTheWorkArea, PicturesHandedToTheRunningReaderOpenApartAndTheLastInF
     QStringList ids;
     for (const QString& name : QStringList{u"mail.png"_s} + names)
         ids << person.windowId(name);
-    EXPECT_EQ(person.stacking().last(), ids.last());
+    // A window manager may raise the window that it gives the focus to a moment later.
+    QStringList stacking;
+    EXPECT_TRUE(waitUntil([&] {
+        return (stacking = person.stacking()).last() == ids.last() && person.inFront(names.last());
+    })) << stacking.join(u' ').toStdString()
+        << " is not topped by " << ids.last().toStdString();
 
     expectApartWithin(ids, workArea);
 }

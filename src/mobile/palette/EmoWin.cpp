@@ -127,7 +127,9 @@ void EmoWin::CareerBB_Action(int index)
 /// above the palette, and a mail window leaves the palette to the window that it serves.
 void EmoWin::serve(QWindow* window)
 {
-    if (!controls::holdsDocument(window) || windowHandle()->transientParent() == window)
+    // Before its first owner is shown the palette has no native window yet.
+    const QWindow* handle = windowHandle();
+    if (!controls::holdsDocument(window) || (handle && handle->transientParent() == window))
         return;
     if (!isVisible() || isMinimized()) {
         controls::setOwner(this, window);

@@ -1,6 +1,7 @@
 #include "mobile/palette/EmoWin.h"
 
 #include "controls/PagePanel.h"
+#include "controls/Window.h"
 #include "mobile/EmojiTables.h"
 #include "platform/Picture.h"
 #include "support/LayoutFaults.h"
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QWindow>
 
 using test::hex;
 
@@ -238,4 +240,25 @@ TEST_F(Palette, ADamagedPositionFileIsIgnoredAsAWhole)
         EXPECT_EQ(m_palette->geometry(), usual) << file;
         EXPECT_EQ(shownPage("CareerPP"), 0) << file;
     }
+}
+
+TEST_F(Palette, APaletteThatWaitsForItsFirstOwnerFollowsAnotherDocumentThatComesToTheFront)
+{
+    delete m_palette;
+    m_palette = new EmoWin(m_folder.path(kFile));
+    const auto documentWindow = [] {
+        auto window = std::make_unique<Window>(QSize(200, 100));
+        window->setMenus({}, nullptr);
+        return window;
+    };
+    const std::unique_ptr<Window> awaited = documentWindow();
+    m_palette->showAbove(awaited.get());
+    ASSERT_EQ(m_palette->windowHandle(), nullptr);
+
+    // Before its owner is shown the palette has no native window, and a change of the front window must not need one.
+    const std::unique_ptr<Window> other = documentWindow();
+    test::activate(other.get());
+    awaited->show();
+    ASSERT_TRUE(test::waitUntil([&] { return m_palette->isVisible(); }));
+    EXPECT_EQ(m_palette->windowHandle()->transientParent(), awaited->windowHandle());
 }
