@@ -132,6 +132,8 @@ TEST_P(UnderEachManager, TheSendWindowThatGrowsBeforeItIsFramedOpensOverTheCompo
         const QRegularExpressionMatch size = QRegularExpression(u"minimum size: (\\d+) by (\\d+)"_s).match(hints);
         return QSize(size.captured(1).toInt(), size.captured(2).toInt());
     };
+    // The reason may come after the window is framed, and the window grows by a line for it.
+    constexpr int kOneLineHigh = 64;
     std::optional<QRect> settled;
     QRect client;
     QSize asked;
@@ -144,14 +146,12 @@ TEST_P(UnderEachManager, TheSendWindowThatGrowsBeforeItIsFramedOpensOverTheCompo
         }
         client = person.windowPlace(sending);
         asked = askedSize();
-        const bool same = settled == place && client.size() == asked;
+        const bool same = settled == place && client.size() == asked && client.height() > kOneLineHigh;
         settled = place;
         return same;
     })) << testing::PrintToString(client)
-        << " has not the size that it asks for, " << testing::PrintToString(asked) << "; the screen is in "
+        << " has not grown to the size that it asks for, " << testing::PrintToString(asked) << "; the screen is in "
         << person.saveScreenshot(u"unsettled"_s).toStdString();
-    constexpr int kOneLineHigh = 64;
-    EXPECT_GT(person.windowPlace(sending).height(), kOneLineHigh) << "it has not grown";
     EXPECT_LE((settled->center() - composePlace.center()).manhattanLength(), kRoundings)
         << testing::PrintToString(*settled) << " is not over " << testing::PrintToString(composePlace);
 }
