@@ -105,7 +105,15 @@ TEST_F(Decoder, NamesWhyAPictureHoldsNoSymbol)
     EXPECT_EQ(outcome(symbol.copy(0, 0, 20, 21)), kNotFound);
     EXPECT_EQ(outcome(symbol.copy(0, 0, 21, 6)), kNotFound);
     EXPECT_EQ(outcome(CreateClipQRCode(symbol, true, 2.5)), kNotFound);
-    EXPECT_EQ(outcome(onPaper({30, 30}, {{1, 1}}, symbol.copy(0, 0, 8, 21))), kUnknown) << "too narrow";
+    EXPECT_EQ(outcome(onPaper({30, 30}, {{1, 1}}, symbol.copy(0, 0, 8, 21))), kNotFound) << "too narrow";
+    // As a damaged file may show a symbol: the last module of its top row is lost.
+    QImage shortTop = onPaper({30, 30}, {{1, 1}}, symbol);
+    shortTop.setPixelColor(21, 1, Qt::white);
+    EXPECT_EQ(outcome(shortTop), kNotFound) << "a top row of 20 modules";
+    EXPECT_EQ(outcome(platform::enlarged(shortTop, 3)), kNotFound) << "a top row of 20 modules, enlarged";
+    QImage longTop = onPaper({300, 30}, {{1, 1}}, symbol.copy(0, 0, 8, 8));
+    longTop.setPixelColor(280, 1, Qt::black);
+    EXPECT_EQ(outcome(longTop), kNotFound) << "a top row of 280 modules";
     EXPECT_EQ(outcome(onPaper({60, 30}, {{1, 1}, {26, 1}}, symbol.copy(0, 0, 21, 8))), kNotFound) << "two tops";
     EXPECT_EQ(outcome(onPaper({60, 30}, {{1, 1}, {25, 1}}, symbol.copy(0, 0, 21, 20))), kNotDecoded) << "version 7?";
 }
