@@ -199,8 +199,9 @@ QByteArray QRCodeClass::decodeFound(const SymbolFinder& finder)
     if (modules1Side == 0)
         return RetErrMsg(kNoSymbolError);
     qrcodeVersion = (modules1Side - modulesPerSide(0)) / 4;
+    // A finder pattern whose top row is narrower than the smallest symbol, or wider than the largest, is none.
     if (!isVersion(qrcodeVersion))
-        return RetErrMsg(kUnknownDecodeError);
+        return RetErrMsg(kNoSymbolError);
     decodePic = finder.symbol();
     if (decodePic.width() != modulesPerSide(qrcodeVersion))
         return RetErrMsg(kNoSymbolError);

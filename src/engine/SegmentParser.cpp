@@ -11,6 +11,7 @@ using namespace QRCodeModule;
 namespace engine {
 namespace {
 
+constexpr int kTerminator = 0b0000;
 constexpr int kAlternativeByteIndicator = 0b1111;
 
 std::optional<StructuredAppendHeader> readHeader(BitReader& stream)
@@ -23,12 +24,9 @@ std::optional<StructuredAppendHeader> readHeader(BitReader& stream)
     return header;
 }
 
-/// Nothing where the data end.
-std::optional<QRMode> readMode(BitReader& stream)
+/// The mode of a segment's indicator; nothing for an indicator of another kind.
+std::optional<QRMode> modeOf(int indicator)
 {
-    if (stream.bitsLeft() < kModeIndicatorBits)
-        return std::nullopt;
-    const int indicator = stream.read(kModeIndicatorBits);
     if (indicator == kAlternativeByteIndicator)
         return QRMode::Byte;
     return isModeIndicator(indicator) ? std::optional(QRMode(indicator)) : std::nullopt;
@@ -83,7 +81,18 @@ ParsedContent parseSegments(QByteArrayView dataCodewords, int version)
 {
     BitReader stream(dataCodewords);
     ParsedContent content{.header = readHeader(stream)};
-    while (const std::optional<QRMode> mode = readMode(stream)) {
+    // Fewer bits than an indicator takes are what is left of a terminator cut short.
+    while (stream.bitsLeft() >= kModeIndicatorBits) {
+        const int indicator = stream.read(kModeIndicatorBits);
+        if (indicator == kTerminator)
+            break;
+        // What follows an ECI, an FNC1, a mode of another kind or a reserved indicator cannot be read, and the
+        // segments before it are not all the data.
+        const std::optional<QRMode> mode = modeOf(indicator);
+        if (!mode) {
+            content.error = kNotDecodedError;
+            return content;
+        }
         if (!readSegment(stream, *mode, version, content)) {
             content.error = kUnknownDecodeError;
             return content;

@@ -22,8 +22,9 @@ struct ParsedContent {
     QStringView error;
 };
 
-/// Reads segments up to the terminator, the end of the codewords, or any indicator of another kind, such as ECI. It is
-/// an error if there is no segment, or if one runs past the end.
+/// Reads segments up to the terminator or the end of the codewords. It is an error if there is no segment, if one runs
+/// past the end, or if an indicator of another kind, such as ECI, comes before the terminator: the data would be only
+/// a part of what the symbol holds.
 ParsedContent parseSegments(QByteArrayView dataCodewords, int version);
 
 } // namespace engine

@@ -111,10 +111,13 @@ bool isHuffmanCoded(quint8 marker)
     return marker < kFirstArithmetic;
 }
 
+constexpr int kReadPrecision = 8;
+/// The only other precision of the frames coded with the discrete cosine transform.
+constexpr int kExtendedPrecision = 12;
+
 /// Why the decoder cannot read a frame of that kind; empty if it can.
 QString unsupportedJpegKind(const JpegOutline& outline)
 {
-    constexpr int kReadPrecision = 8;
     constexpr quint8 kLossless = 0xC3;
     constexpr quint8 kArithmeticLossless = 0xCB;
     constexpr quint8 kFirstHierarchical = 0xC5, kLastHierarchical = 0xC7;
@@ -124,9 +127,16 @@ QString unsupportedJpegKind(const JpegOutline& outline)
         return u"可逆圧縮の JPEG 画像には対応していません。"_s;
     if ((marker >= kFirstHierarchical && marker <= kLastHierarchical) || marker >= kFirstArithmeticHierarchical)
         return u"階層符号化の JPEG 画像には対応していません。"_s;
-    if (marker != 0 && outline.precision != kReadPrecision)
+    if (marker != 0 && outline.precision == kExtendedPrecision)
         return u"%1 ビットの JPEG 画像には対応していません。"_s.arg(outline.precision);
     return {};
+}
+
+/// Whether the frame header, if there is one, holds a precision that no frame of its kind may have. Lossless and
+/// hierarchical frames are refused as kinds before their precision counts.
+bool hasImpossiblePrecision(const JpegOutline& outline)
+{
+    return outline.frameMarker != 0 && outline.precision != kReadPrecision && outline.precision != kExtendedPrecision;
 }
 
 /// Notes the frame's kind and size, and the blocks of its first component, each of which holds a coded DC
@@ -257,6 +267,8 @@ Result<> checkPictureStructure(QByteArrayView bytes, PictureType type)
         return damaged;
     if (const QString unsupported = unsupportedJpegKind(*outline); !unsupported.isEmpty())
         return Failure{unsupported};
+    if (hasImpossiblePrecision(*outline))
+        return damaged;
     if (outline->scans > kMostJpegScans)
         return Failure{u"JPEG 画像のスキャンが多すぎます。%1 スキャンまでです。"_s.arg(kMostJpegScans)};
     if (outline->scans * outline->width * outline->height > kMostJpegScanPixels)

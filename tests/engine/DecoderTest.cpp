@@ -105,7 +105,15 @@ TEST_F(Decoder, NamesWhyAPictureHoldsNoSymbol)
     EXPECT_EQ(outcome(symbol.copy(0, 0, 20, 21)), kNotFound);
     EXPECT_EQ(outcome(symbol.copy(0, 0, 21, 6)), kNotFound);
     EXPECT_EQ(outcome(CreateClipQRCode(symbol, true, 2.5)), kNotFound);
-    EXPECT_EQ(outcome(onPaper({30, 30}, {{1, 1}}, symbol.copy(0, 0, 8, 21))), kUnknown) << "too narrow";
+    EXPECT_EQ(outcome(onPaper({30, 30}, {{1, 1}}, symbol.copy(0, 0, 8, 21))), kNotFound) << "too narrow";
+    // As a damaged file may show a symbol: the last module of its top row is lost.
+    QImage shortTop = onPaper({30, 30}, {{1, 1}}, symbol);
+    shortTop.setPixelColor(21, 1, Qt::white);
+    EXPECT_EQ(outcome(shortTop), kNotFound) << "a top row of 20 modules";
+    EXPECT_EQ(outcome(platform::enlarged(shortTop, 3)), kNotFound) << "a top row of 20 modules, enlarged";
+    QImage longTop = onPaper({300, 30}, {{1, 1}}, symbol.copy(0, 0, 8, 8));
+    longTop.setPixelColor(280, 1, Qt::black);
+    EXPECT_EQ(outcome(longTop), kNotFound) << "a top row of 280 modules";
     EXPECT_EQ(outcome(onPaper({60, 30}, {{1, 1}, {26, 1}}, symbol.copy(0, 0, 21, 8))), kNotFound) << "two tops";
     EXPECT_EQ(outcome(onPaper({60, 30}, {{1, 1}, {25, 1}}, symbol.copy(0, 0, 21, 20))), kNotDecoded) << "version 7?";
 }
@@ -161,8 +169,6 @@ TEST_F(Decoder, ParsesUnusualStreamsAndRefusesImpossibleOnes)
         {"1111 00000001 01000001"_ba, u"A"_s},
         {"0001 0000000100 1111111111 1111"_ba, u"102315"_s},
         {"0010 000000011 11111111111 111111"_ba, u"00"_s},
-        {letterA + "0111 00011010"_ba + letterA, u"A"_s},
-        {letterA + "0011 0000 0001 00000000"_ba + letterA, u"A"_s},
         {"0111 00011010"_ba + letterA, kNotDecoded},
         {"0011 0000 0001 00000000 0000"_ba, kNotDecoded},
         {"0100 00001000"_ba, kUnknown},
@@ -170,6 +176,41 @@ TEST_F(Decoder, ParsesUnusualStreamsAndRefusesImpossibleOnes)
     };
     for (const auto& [stream, expected] : cases)
         EXPECT_EQ(outcome(test::symbolOfCodewords(bits(stream), 1, kLevelH, 0)), expected) << stream.data();
+}
+
+TEST_F(Decoder, RefusesDataThatGoOnInAnyKindButTheFourModes)
+{
+    const QByteArray first = "\x01\x10"
+                             "AD:SUB:"_ba;
+    // A byte segment, the indicator, then what a byte segment would hold: a count of 1 and the letter B.
+    const auto symbolWith = [&](int indicator) {
+        engine::BitWriter stream;
+        stream.write(int(QRMode::Byte), 4);
+        stream.write(unsigned(first.size()), 8);
+        for (const char byte : first)
+            stream.write(quint8(byte), 8);
+        stream.write(unsigned(indicator), 4);
+        stream.write(1, 8);
+        stream.write('B', 8);
+        return test::symbolOfCodewords(stream.bytes(), 2, kLevelL, 3);
+    };
+    const QString whole = QString::fromLatin1(first);
+    const std::tuple<int, const char*, QString> cases[]{
+        {0b0000, "terminator", whole},
+        {0b1111, "byte, as at the start", whole + u"B"_s},
+        {0b0011, "second structured-append header", kNotDecoded},
+        {0b0101, "FNC1 in the first position", kNotDecoded},
+        {0b0111, "ECI", kNotDecoded},
+        {0b1001, "FNC1 in the second position", kNotDecoded},
+        {0b1101, "GB 2312", kNotDecoded},
+        {0b0110, "reserved", kNotDecoded},
+        {0b1010, "reserved", kNotDecoded},
+        {0b1011, "reserved", kNotDecoded},
+        {0b1100, "reserved", kNotDecoded},
+        {0b1110, "reserved", kNotDecoded},
+    };
+    for (const auto& [indicator, name, expected] : cases)
+        EXPECT_EQ(outcome(symbolWith(indicator)), expected) << indicator << " " << name;
 }
 
 TEST_F(Decoder, ReadsThroughDamageToEitherPartOfTheFormatInformation)
