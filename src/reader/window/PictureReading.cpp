@@ -196,7 +196,11 @@ ReadingBar::ReadingBar(QWidget* parent)
     layout->addWidget(m_notice, 1);
     m_noticeTime.setSingleShot(true);
     m_noticeTime.callOnTimeout(this, [this] {
-        if (m_notice->isVisibleTo(this))
+        if (!m_notice->isVisibleTo(this))
+            return;
+        if (m_progressBehind)
+            showNoticeMode(false);
+        else
             hide();
     });
     showNoticeMode(false);
@@ -204,6 +208,7 @@ ReadingBar::ReadingBar(QWidget* parent)
 
 void ReadingBar::showNotice(const QString& text)
 {
+    m_progressBehind = isVisible() && !m_notice->isVisibleTo(this);
     m_notice->setText(text);
     showNoticeMode(true);
     m_noticeTime.start(kNoticeTime);

@@ -56,7 +56,7 @@ public:
 
     /// `done` pictures of `total` in `file`; a total of 0 or 1 is told as work without steps.
     void showProgress(const QString& file, qint64 done, qint64 total);
-    /// Shows `text` for some seconds, or until the next progress, which does not show the bar.
+    /// Shows `text` for some seconds, or until the next progress, and then the progress that it covered, if any.
     void showNotice(const QString& text);
 
 signals:
@@ -69,6 +69,7 @@ private:
     QWidget* m_stop;
     QLabel* m_notice;
     QTimer m_noticeTime;
+    bool m_progressBehind = false; ///< The notice covers the progress of a reading.
 };
 
 } // namespace reader
