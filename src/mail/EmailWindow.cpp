@@ -52,7 +52,7 @@ EmailWindow::EmailWindow(Variant variant, const QWidget* owner)
 void EmailWindow::MessageSend(const EmailMessage& message, const QString& server, const SmtpLogin& login)
 {
     const SmtpLogin used = m_variant == Variant::Modal && login.authentic ? login : SmtpLogin();
-    QrSmtp.send({server, used.userName, used.password}, message);
+    QrSmtp.send({server, used.userName, used.password, m_variant == Variant::Modal}, message);
     controls::setOwner(this, shownServedWindow());
     show();
     // A window that grows before the window manager has framed it would be placed without its frame, and some window
@@ -102,7 +102,9 @@ void EmailWindow::QrSmtp_SendProgress(qint64 bytesSent, qint64 bytesLeft)
 
 void EmailWindow::QrSmtp_ServerError(const QString& reason)
 {
-    showStatus(reason.left(kLongestServerText) + u"..."_s);
+    const QString shown = reason.left(kLongestServerText);
+    // The server's words end in a bracket, which closes the sentence.
+    showStatus(shown.endsWith(u'）') ? shown : shown + u"..."_s);
     // Without a maximum the bar would go on looking busy.
     SendPB->setMaximum(std::max(SendPB->maximum(), 1));
 }

@@ -184,8 +184,10 @@ private:
 /// The clipboard's data, or null while its owner does not answer.
 QPointer<const QMimeData> answeringClipboard(QClipboard::Mode mode)
 {
-    if (!OwnerProbe::instance().answers(mode))
+    if (!OwnerProbe::instance().answers(mode)) {
+        emit ClipboardSilence::instance().ownerSilent(mode);
         return nullptr;
+    }
     return QGuiApplication::clipboard()->mimeData(mode);
 }
 
@@ -210,6 +212,12 @@ std::unique_ptr<QMimeData> clipboardContent(const QStringList& formats, QClipboa
     if (!source || copy->formats().isEmpty())
         return nullptr;
     return copy;
+}
+
+ClipboardSilence& ClipboardSilence::instance()
+{
+    static ClipboardSilence silence;
+    return silence;
 }
 
 QStringList clipboardFormats(QClipboard::Mode mode)

@@ -25,4 +25,19 @@ std::unique_ptr<QMimeData> clipboardContent(const QStringList& formats, QClipboa
 /// The formats that the clipboard offers, in MIME terms; none while its owner does not answer.
 QStringList clipboardFormats(QClipboard::Mode mode = QClipboard::Clipboard);
 
+/// Tells, as it happens, of each ask above that got nothing because the owner of that clipboard does not answer, so
+/// that a window can say why its paste does nothing.
+class ClipboardSilence : public QObject {
+    Q_OBJECT
+
+public:
+    static ClipboardSilence& instance();
+
+signals:
+    void ownerSilent(QClipboard::Mode mode);
+
+private:
+    ClipboardSilence() = default;
+};
+
 } // namespace platform

@@ -48,8 +48,8 @@ void SmtpClient::send(const SmtpServer& server, const EmailMessage& message)
         return;
     }
 
-    m_transfer =
-        new SmtpTransfer({url.toEncoded(), server.userName.toUtf8(), server.password.toUtf8(), options, *envelope});
+    m_transfer = new SmtpTransfer(
+        {url.toEncoded(), server.userName.toUtf8(), server.password.toUtf8(), options, *envelope, server.loginOffered});
     connect(m_transfer, &SmtpTransfer::greeted, this, &SmtpClient::connectionEstablished);
     connect(m_transfer, &SmtpTransfer::progressed, this, &SmtpClient::sendProgress);
     connect(m_transfer, &SmtpTransfer::accepted, this, &SmtpClient::mailSent);

@@ -15,6 +15,9 @@ struct SmtpServer {
     /// STARTTLS gets neither the login nor the mail.
     QString userName;
     QString password;
+    /// Whether the program lets its user log in at all; if not, a server that wants a login or STARTTLS is told as one
+    /// that the program cannot send through.
+    bool loginOffered = true;
 };
 
 /// How servers are reached.
@@ -49,8 +52,8 @@ signals:
     void connectionEstablished(const QString& greeting);
     void sendProgress(qint64 bytesSent, qint64 bytesLeft);
     void mailSent();
-    /// Our own words, naming the server and the cause, with the server's reply after them where there is one; or that
-    /// reply alone, without its code, where ours would add nothing.
+    /// Our own words, naming the server and the cause, and for a refusal what it refused and that the mail went to
+    /// nobody; the server's reply with its code follows them, in brackets, where there is one.
     void failed(const QString& reason);
 
 private:

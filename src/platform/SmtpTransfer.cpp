@@ -19,7 +19,13 @@ constexpr int kReadyCode = 220;
 constexpr int kClosingCode = 221; // The reply to QUIT, which also follows an error.
 constexpr int kOkCode = 250;
 constexpr int kFirstErrorCode = 400;
+constexpr int kChallengeCode = 334;  // Of a login, whose answer is no command.
+constexpr int kGoAheadCode = 354;    // To DATA: the message follows, and the next reply is to its end.
+constexpr int kEndingCode = 421;     // The server ends the session, whatever the command.
 constexpr int kNeedsLoginCode = 530; // Also the reply of a server that wants STARTTLS first (RFC 3207, 4).
+constexpr int kBadLoginCode = 535;
+/// What `noteCommand` calls the end of the message, which is sent as data.
+constexpr QByteArrayView kEndOfData = ".";
 constexpr qsizetype kMostReplyLines = 20;
 
 /// `server` is the host's name as the user gave it.
@@ -32,6 +38,13 @@ QString cannotEncrypt(const QString& server)
 QString serverSaid(int code, const QString& reply)
 {
     return u"（サーバーの応答: %1 %2）"_s.arg(code).arg(reply);
+}
+
+/// A refused recipient ends the session before the data, since libcurl lets no recipient fail, and the reply to the end
+/// of the data is one for all recipients: so a refusal leaves the mail with nobody.
+QString toNoOne(const QString& refusal)
+{
+    return refusal + u"ため、メールはどの宛先にも送っていません"_s;
 }
 
 /// Why the connection could not be made, from the system's error; empty where its words would say nothing more.
@@ -225,9 +238,12 @@ void SmtpTransfer::installCallbacks(const CurlLibrary& curl, void* handle)
     curl.easySetOption(handle, CURLOPT_VERBOSE, 1L);
 }
 
-/// Keeps only the command's name, and the address of a recipient: the rest of a line may hold the password.
+/// Keeps only the command's name, and the address of a recipient: the rest of a line may hold the password. The
+/// answer to a challenge of the login is no command of its own.
 void SmtpTransfer::noteCommand(QByteArrayView line)
 {
+    if (m_challenged)
+        return;
     const QByteArray command = line.first(std::min<qsizetype>(line.size(), 4)).toByteArray().toUpper();
     m_lastCommand = command;
     m_lastRecipient.clear();
@@ -239,24 +255,47 @@ void SmtpTransfer::noteCommand(QByteArrayView line)
     }
 }
 
-/// Our own words for a refusal where they say more than the server's; the server's words follow them.
+/// Which server refused what, whether anyone has the mail, and what would let it go; the server's words follow.
 QString SmtpTransfer::refusalOf(int code, const QString& reply) const
 {
+    const QString said = serverSaid(code, reply);
     if (m_startTls == StartTls::Requested)
-        return cannotEncrypt(server()) + serverSaid(code, reply);
-    if (code == kNeedsLoginCode && reply.contains(u"STARTTLS"_s, Qt::CaseInsensitive))
-        return u"SMTPサーバー「%1」は暗号化（STARTTLS）を求めているため、メールを送れません。"
-               u"Scanmoorでログインすると暗号化して送ります。または別のSMTPサーバーを使ってください"_s.arg(server())
-               + serverSaid(code, reply);
+        return cannotEncrypt(server()) + said;
     if (code == kNeedsLoginCode)
-        return u"SMTPサーバー「%1」はログインを求めているため、メールを送れません。"
-               u"Scanmoorでユーザー名とパスワードを設定するか、別のSMTPサーバーを使ってください"_s.arg(server())
-               + serverSaid(code, reply);
+        return needsLogin(reply.contains(u"STARTTLS"_s, Qt::CaseInsensitive)) + said;
+    const QString refuser = u"SMTPサーバー「%1」が"_s.arg(server());
+    if (!m_greeted)
+        return toNoOne(refuser + u"接続を受け付けない"_s) + said;
+    if (code == kEndingCode)
+        return toNoOne(refuser + u"送信の途中で接続を打ち切った"_s) + said;
+    if (m_lastCommand == "AUTH") {
+        const QString check = code == kBadLoginCode ? u"。ユーザー名とパスワードを確かめてください"_s : QString();
+        return toNoOne(refuser + u"ログインを受け付けない"_s) + check + said;
+    }
+    if (m_lastCommand == "MAIL")
+        return toNoOne(refuser + u"送信者「%1」を受け付けない"_s.arg(QString::fromUtf8(m_request.envelope.sender)))
+               + said;
     if (m_lastCommand == "RCPT")
-        return u"SMTPサーバー「%1」が宛先「%2」を受け付けないため、メールはどの宛先にも送っていません"_s.arg(
-                   server(), m_lastRecipient)
-               + serverSaid(code, reply);
-    return reply;
+        return toNoOne(refuser + u"宛先「%1」を受け付けない"_s.arg(m_lastRecipient)) + said;
+    if (m_lastCommand == "DATA" || m_lastCommand == kEndOfData)
+        return toNoOne(refuser + u"メールを受け付けない"_s) + said;
+    return toNoOne(refuser + u"送信を受け付けない"_s) + said;
+}
+
+/// A server that sends nothing without a login or without STARTTLS; what the program can do about it.
+QString SmtpTransfer::needsLogin(bool encryption) const
+{
+    const QString wants = encryption ? u"暗号化（STARTTLS）"_s : u"ログイン"_s;
+    const QString cause = u"SMTPサーバー「%1」は%2を求めているため、メールを送れません。"_s.arg(server(), wants);
+    if (!m_request.loginOffered)
+        return cause
+               + (encryption
+                      ? u"QRGlyphwellは暗号化もログインもせずに送ります。暗号化もログインも求めないSMTPサーバーを"
+                        u"使ってください"_s
+                      : u"QRGlyphwellはログインせずに送ります。ログインを求めないSMTPサーバーを使ってください"_s);
+    return cause
+           + (encryption ? u"Scanmoorでログインすると暗号化して送ります。または別のSMTPサーバーを使ってください"_s
+                         : u"Scanmoorでユーザー名とパスワードを設定するか、別のSMTPサーバーを使ってください"_s);
 }
 
 /// Whether the session may go on.
@@ -274,6 +313,9 @@ bool SmtpTransfer::takeReplyLine(QByteArrayView line)
         return true;
 
     const QString reply = std::exchange(m_replyLines, {}).join(u' ');
+    m_challenged = code == kChallengeCode;
+    if (code == kGoAheadCode)
+        m_lastCommand = kEndOfData.toByteArray();
     if (code >= kFirstErrorCode) {
         m_refusal = refusalOf(code, reply);
         // libcurl would look for another way to log in, be it in the clear.

@@ -21,6 +21,7 @@ public:
         QByteArray password;
         SmtpOptions options;
         MailEnvelope envelope;
+        bool loginOffered = true; ///< As in `SmtpServer`.
     };
 
     explicit SmtpTransfer(Request request);
@@ -48,6 +49,7 @@ private:
 
     void noteCommand(QByteArrayView line);
     QString refusalOf(int code, const QString& reply) const;
+    QString needsLogin(bool encryption) const;
     bool takeReplyLine(QByteArrayView line);
     bool followStartTls(int code);
     bool upgrading() const;
@@ -63,9 +65,10 @@ private:
 
     // For the session's thread alone
     QStringList m_replyLines;
-    QString m_refusal;        ///< Why the latest reply was a failure, if it was.
-    QByteArray m_lastCommand; ///< Its first four letters, in capitals.
-    QString m_lastRecipient;  ///< Of the last command, if that was RCPT.
+    QString m_refusal;         ///< Why the latest reply was a failure, if it was.
+    QByteArray m_lastCommand;  ///< Its first four letters, in capitals; "." once the message has been sent.
+    bool m_challenged = false; ///< The latest reply asks for a part of the login.
+    QString m_lastRecipient;   ///< Of the last command, if that was RCPT.
     StartTls m_startTls = StartTls::NotOffered;
     bool m_greeted = false;
     qsizetype m_bytesSent = 0;

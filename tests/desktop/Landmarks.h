@@ -46,6 +46,8 @@ constexpr QPoint kComposeSender(150, 76);
 constexpr QPoint kComposeServer(150, 331);
 constexpr QPoint kComposeSend(246, 423);
 constexpr QPoint kResultText(420, 350);
+/// A reader's notice over the foot of its picture, of two lines.
+constexpr QPoint kReadingNotice(110, 295);
 /// On a reader's page, in its text: on the text page the result, on the page of the carrier's data the chosen item.
 constexpr QPoint kPageText(420, 200);
 

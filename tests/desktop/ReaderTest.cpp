@@ -217,28 +217,56 @@ TEST_F(Reader, PastesTheSymbolThatTheMakerCopiedWithTheFocusInItsResultField)
     person.awaitText(kResultText, u"from the maker"_s);
 }
 
-TEST_F(Reader, KeepsAnsweringWhileTheClipboardsOwnerIsStoppedAndPastesFromTheNextOwner)
+TEST_F(Reader, KeepsAnsweringWhileTheClipboardsOwnerIsStoppedSaysWhyNothingIsPastedAndPastesFromTheNextOwner)
 {
     ASSERT_TRUE(QRCodeClass(true).GetQRCodeFrame("never pasted").save(folder.path(u"stopped.png"_s)));
     ASSERT_TRUE(QRCodeClass(true).GetQRCodeFrame("from the next owner").save(folder.path(u"next.png"_s)));
     person.start(kReader, kReaderWindow);
-    QProcess& stopped = serveOnClipboard(folder.path(u"stopped.png"_s), u"image/png"_s);
-    const auto pid = static_cast<pid_t>(stopped.processId());
-    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
-
-    person.click(kReaderEditMenu);
-    EXPECT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
-    person.press(u"Escape Escape"_s);
-    person.click(kResultText);
-    person.press(u"ctrl+a ctrl+v"_s);
-    person.type(u"typed meanwhile"_s);
-    // Copying the field's text makes the reader the clipboard's owner; a read before that would wait for the stopped
-    // one.
-    const xcb_window_t stoppedOwner = selectionOwner(u"CLIPBOARD"_s);
-    person.press(u"ctrl+a ctrl+c"_s);
-    ASSERT_TRUE(test::waitUntil([&] { return selectionOwner(u"CLIPBOARD"_s) != stoppedOwner; }));
+    struct Road {
+        const char* name;
+        bool selection; ///< Whether it pastes the X selection rather than the clipboard.
+        std::function<void()> take;
+    };
+    const Road roads[] = {
+        {"Ctrl+V, after the Edit menu", false,
+         [&] {
+             person.click(kReaderEditMenu);
+             EXPECT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
+             person.press(u"Escape Escape"_s);
+             person.click(kResultText);
+             person.press(u"ctrl+a ctrl+v"_s);
+             person.type(u"typed meanwhile"_s);
+         }},
+        {"the context menu", false,
+         [&] {
+             person.click(kResultText, 1, 3);
+             ASSERT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
+             person.press(u"Escape"_s);
+             ASSERT_TRUE(test::waitUntil([&] { return !person.popupIsOpen(); }));
+         }},
+        {"a middle click", true, [&] { person.click(kResultText, 1, 2); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        QProcess& stopped = road.selection ? serveText(u"PRIMARY"_s, u"never pasted"_s)
+                                           : serveOnClipboard(folder.path(u"stopped.png"_s), u"image/png"_s);
+        const auto pid = static_cast<pid_t>(stopped.processId());
+        ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+        road.take();
+        if (!road.selection) {
+            // Copying the words makes the reader the clipboard's owner; a read before that would wait for the stopped
+            // one.
+            const xcb_window_t stoppedOwner = selectionOwner(u"CLIPBOARD"_s);
+            person.click(kReadingNotice);
+            person.press(u"ctrl+a ctrl+c"_s);
+            ASSERT_TRUE(test::waitUntil([&] { return selectionOwner(u"CLIPBOARD"_s) != stoppedOwner; }));
+        }
+        person.awaitText(kReadingNotice, road.selection
+                                             ? u"選択したテキストを持つプログラムが応答しないため、ペーストできません"_s
+                                             : u"クリップボードを持つプログラムが応答しないため、ペーストできません"_s);
+        ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    }
     person.awaitText(kResultText, u"typed meanwhile"_s);
-    ASSERT_EQ(::kill(pid, SIGCONT), 0);
 
     serveOnClipboard(folder.path(u"next.png"_s), u"image/png"_s);
     person.press(u"ctrl+v"_s);

@@ -165,17 +165,78 @@ TEST(SmtpClient, WhatCouldChangeACommandNeverReachesTheServer)
             << host.toStdString();
 }
 
-TEST(SmtpClient, EveryFailureIsTold)
+TEST(SmtpClient, EveryRefusalSaysWhichServerRefusedWhatAndThatTheMailWentToNobody)
+{
+    struct Case {
+        const char* refused;
+        QString sender, recipients, password, reason;
+        MailServer::Greeting greeting = MailServer::Greeting::Ready;
+    };
+    const QString toNobody = u"ため、メールはどの宛先にも送っていません"_s;
+    const Case cases[] = {
+        {"the sender",
+         u"rejected@example.com"_s,
+         u"a@example.com"_s,
+         {},
+         u"SMTPサーバー「%1」が送信者「rejected@example.com」を受け付けない"_s + toNobody
+             + u"（サーバーの応答: 550 5.7.1 <rejected@example.com>: Sender address rejected: Access denied）"_s},
+        {"one recipient of three",
+         u"taro@example.com"_s,
+         u"a@example.com, unknown@example.com, c@example.com"_s,
+         {},
+         u"SMTPサーバー「%1」が宛先「unknown@example.com」を受け付けない"_s + toNobody
+             + u"（サーバーの応答: 550 No such user Try another address）"_s},
+        {"the data command",
+         u"taro@example.com"_s,
+         u"no-data@example.com"_s,
+         {},
+         u"SMTPサーバー「%1」がメールを受け付けない"_s + toNobody
+             + u"（サーバーの応答: 554 5.5.1 No valid recipients）"_s},
+        {"the message, after its end",
+         u"taro@example.com"_s,
+         u"spam@example.com"_s,
+         {},
+         u"SMTPサーバー「%1」がメールを受け付けない"_s + toNobody
+             + u"（サーバーの応答: 554 5.7.1 Message rejected as spam）"_s},
+        {"the mail of a full mailbox",
+         u"taro@example.com"_s,
+         u"full@example.com"_s,
+         {},
+         u"SMTPサーバー「%1」がメールを受け付けない"_s + toNobody + u"（サーバーの応答: 552 Mailbox full）"_s},
+        {"the session in its greeting",
+         u"taro@example.com"_s,
+         u"a@example.com"_s,
+         {},
+         u"SMTPサーバー「%1」が接続を受け付けない"_s + toNobody
+             + u"（サーバーの応答: 421 4.3.2 mail.example.com is busy, try again later）"_s,
+         MailServer::Greeting::Busy},
+        {"the session, at the sender",
+         u"closing@example.com"_s,
+         u"a@example.com"_s,
+         {},
+         u"SMTPサーバー「%1」が送信の途中で接続を打ち切った"_s + toNobody
+             + u"（サーバーの応答: 421 4.3.2 Service shutting down）"_s},
+        {"the login", u"taro@example.com"_s, u"a@example.com"_s, u"wrong"_s,
+         u"SMTPサーバー「%1」がログインを受け付けない"_s + toNobody
+             + u"。ユーザー名とパスワードを確かめてください（サーバーの応答: 535 5.7.8 Authentication credentials "
+               u"invalid）"_s},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.refused);
+        MailServer server(MailServer::Security::Trusted, sample.greeting);
+        EmailMessage message = messageTo(sample.recipients);
+        message.sender = sample.sender;
+        const SmtpServer at{server.host(), sample.password.isEmpty() ? QString() : u"taro"_s, sample.password};
+        EXPECT_EQ(Sending(message, at).outcome(), atServer(sample.reason));
+        EXPECT_THAT(server.mails, IsEmpty());
+    }
+}
+
+TEST(SmtpClient, EveryOtherFailureIsTold)
 {
     MailServer server(MailServer::Security::Trusted);
-    EXPECT_EQ(Sending(messageTo(u"a@example.com, unknown@example.com, c@example.com"_s)).outcome(),
-              atServer(u"SMTPサーバー「%1」が宛先「unknown@example.com」を受け付けないため、メールはどの宛先にも送って"
-                       u"いません（サーバーの応答: 550 No such user Try another address）"_s));
-    EXPECT_EQ(Sending(messageTo(u"full@example.com"_s)).outcome(), u"Mailbox full"_s);
     EXPECT_EQ(Sending(messageTo(u"hang-up@example.com"_s)).outcome(),
               atServer(u"SMTPサーバー「%1」との接続が切れました"_s));
-    EXPECT_THAT(Sending(messageTo(u"a@example.com"_s), {server.host(), u"taro"_s, u"wrong"_s}).outcome().toStdString(),
-                HasSubstr("credentials invalid"));
 
     EmailMessage withLostFile = messageTo(u"a@example.com"_s);
     withLostFile.attachment = EmailAttachment::fromFile(u"/nowhere/lost.png"_s);
@@ -187,22 +248,34 @@ TEST(SmtpClient, EveryFailureIsTold)
     EXPECT_THAT(server.mails, IsEmpty());
 }
 
-TEST(SmtpClient, AServerThatWantsALoginOrEncryptionIsToldWithWhatWouldLetTheMailGo)
+TEST(SmtpClient, AServerThatWantsALoginOrEncryptionIsToldWithWhatWouldLetTheMailGoFromThatProgram)
 {
     MailServer server(MailServer::Security::Trusted);
-    const std::pair<QString, QString> cases[] = {
-        {u"needs-login@example.com"_s,
+    struct Case {
+        QString sender;
+        bool loginOffered;
+        QString reason;
+    };
+    const Case cases[] = {
+        {u"needs-login@example.com"_s, true,
          u"SMTPサーバー「%1」はログインを求めているため、メールを送れません。Scanmoorでユーザー名とパスワードを設定"
          u"するか、別のSMTPサーバーを使ってください（サーバーの応答: 530 5.7.0 Authentication required）"_s},
-        {u"needs-tls@example.com"_s,
+        {u"needs-tls@example.com"_s, true,
          u"SMTPサーバー「%1」は暗号化（STARTTLS）を求めているため、メールを送れません。Scanmoorでログインすると暗号化"
          u"して送ります。または別のSMTPサーバーを使ってください（サーバーの応答: 530 5.7.0 Must issue a STARTTLS "
          u"command first）"_s},
+        {u"needs-login@example.com"_s, false,
+         u"SMTPサーバー「%1」はログインを求めているため、メールを送れません。QRGlyphwellはログインせずに送ります。"
+         u"ログインを求めないSMTPサーバーを使ってください（サーバーの応答: 530 5.7.0 Authentication required）"_s},
+        {u"needs-tls@example.com"_s, false,
+         u"SMTPサーバー「%1」は暗号化（STARTTLS）を求めているため、メールを送れません。QRGlyphwellは暗号化もログインも"
+         u"せずに送ります。暗号化もログインも求めないSMTPサーバーを使ってください（サーバーの応答: 530 5.7.0 Must "
+         u"issue a STARTTLS command first）"_s},
     };
-    for (const auto& [sender, reason] : cases) {
+    for (const Case& sample : cases) {
         EmailMessage message = messageTo(u"a@example.com"_s);
-        message.sender = sender;
-        EXPECT_EQ(Sending(message).outcome(), atServer(reason));
+        message.sender = sample.sender;
+        EXPECT_EQ(Sending(message, {server.host(), {}, {}, sample.loginOffered}).outcome(), atServer(sample.reason));
     }
     EXPECT_THAT(server.mails, IsEmpty());
 }

@@ -71,6 +71,17 @@ TEST_F(MakerMail, AFailureStaysOnTheStatusLineInFull)
     expectSoundLayout(theShown<EmailWindow>());
 }
 
+TEST_F(MakerMail, AServerThatWantsEncryptionIsToldAsOneThatTheMakerCannotSendThrough)
+{
+    settings.mCurrentAccount = u"needs-tls@example.com"_s;
+    maker::sendMail({u"hanako@example.com"_s});
+    EXPECT_TRUE(
+        statusBecomes(u"SMTPサーバー「%1」は暗号化（STARTTLS）を求めているため、メールを送れません。QRGlyphwellは"
+                      u"暗号化もログインもせずに送ります。暗号化もログインも求めないSMTPサーバーを使ってください"
+                      u"（サーバーの応答: 530 5.7.0 Must issue a STARTTLS command first）"_s.arg(server.host())));
+    expectSoundLayout(theShown<EmailWindow>());
+}
+
 TEST_F(MakerMail, SendStoresTheFieldsAndMailsThePicture)
 {
     settings.setCurrentServer(u"smtp.example.com"_s);

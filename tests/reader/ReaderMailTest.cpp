@@ -136,7 +136,7 @@ TEST_F(ReaderMail, ComesBackWithTheMailAfterAFailureOrACancel)
     const std::pair<QString, QString> cases[] = {
         {u"unknown@example.com"_s,
          u"SMTPサーバー「%1」が宛先「unknown@example.com」を受け付けないため、メールはどの宛先にも送っていません（"
-         u"サーバーの応答: 550 No such user Try another address）..."_s.arg(server.host())},
+         u"サーバーの応答: 550 No such user Try another address）"_s.arg(server.host())},
         {u"stall@example.com"_s, u"Connected...mail.example.com ready"_s},
     };
     for (const auto& [recipient, status] : cases) {

@@ -42,7 +42,7 @@ ReceivedMail mailOf(const QJsonObject& event)
 
 } // namespace
 
-MailServer::MailServer(Security security)
+MailServer::MailServer(Security security, Greeting greeting)
 {
     QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
         while (m_process.canReadLine())
@@ -50,7 +50,10 @@ MailServer::MailServer(Security security)
     });
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The distribution's interpreter, which is the one that sees the distribution's aiosmtpd.
-    m_process.start(u"/usr/bin/python3"_s, {QStringLiteral(MAIL_SERVER_SCRIPT), nameOf(security), m_folder.path()});
+    QStringList arguments{QStringLiteral(MAIL_SERVER_SCRIPT), nameOf(security), m_folder.path()};
+    if (greeting == Greeting::Busy)
+        arguments << u"busy"_s;
+    m_process.start(u"/usr/bin/python3"_s, arguments);
     while (m_port == 0) {
         if (!m_process.waitForReadyRead(-1))
             throw std::runtime_error("the mail server does not start");

@@ -34,14 +34,17 @@ struct ReceivedLogin {
 ///
 /// It greets with "mail.example.com ready" and takes any login whose password is not "wrong". Some recipients are
 /// special: unknown@ and full@ are refused, before and after the data; at stall@ and stall-after-data@ it never
-/// answers; at hang-up@ it drops the connection. Mail from needs-login@ or needs-tls@ is refused as a server refuses
-/// mail that comes without a login, or without STARTTLS.
+/// answers; at hang-up@ it drops the connection; to spam@ the message is refused after its data, and to no-data@ the
+/// data command. Mail from needs-login@ or needs-tls@ is refused as a server refuses mail that comes without a login,
+/// or without STARTTLS; mail from rejected@ is refused, and from closing@ the server ends the session.
 class MailServer {
 public:
     /// What comes of STARTTLS.
     enum class Security { None, Trusted, Untrusted, WrongHost, Refused, Ignored, Pipelined };
+    /// Whether the server takes clients, or turns each away in its greeting.
+    enum class Greeting { Ready, Busy };
 
-    explicit MailServer(Security security = Security::None);
+    explicit MailServer(Security security = Security::None, Greeting greeting = Greeting::Ready);
     ~MailServer();
     Q_DISABLE_COPY_MOVE(MailServer)
 

@@ -1,9 +1,9 @@
 """A real SMTP server on the loopback interface, for MailServer.cpp.
 
-usage: mail_server.py SECURITY FOLDER
+usage: mail_server.py SECURITY FOLDER [busy]
 
 It writes one JSON object a line: first its port, then what its clients do. Mails are taken apart by Python's own
-parser. It ends when its standard input does.
+parser. It ends when its standard input does. A busy server turns every client away in its greeting.
 """
 
 import asyncio
@@ -19,7 +19,8 @@ import warnings
 
 from aiosmtpd.smtp import SMTP, AuthResult
 
-SECURITY, FOLDER = sys.argv[1:]
+SECURITY, FOLDER = sys.argv[1:3]
+BUSY = sys.argv[3:] == ["busy"]
 
 
 def report(event, **values):
@@ -70,6 +71,10 @@ class Handler:
             return "530 5.7.0 Authentication required"
         if address.startswith("needs-tls@"):
             return "530 5.7.0 Must issue a STARTTLS command first"
+        if address.startswith("rejected@"):
+            return f"550 5.7.1 <{address}>: Sender address rejected: Access denied"
+        if address.startswith("closing@"):
+            return "421 4.3.2 Service shutting down"
         envelope.mail_from = address
         return "250 OK"
 
@@ -88,6 +93,8 @@ class Handler:
             await stall()
         if envelope.rcpt_tos[0].startswith("full@"):
             return "552 Mailbox full"
+        if envelope.rcpt_tos[0].startswith("spam@"):
+            return "554 5.7.1 Message rejected as spam"
         report("mail", sender=envelope.mail_from, recipients=envelope.rcpt_tos, **describe(envelope.content))
         return "250 OK"
 
@@ -101,6 +108,19 @@ class Session(SMTP):
     def connection_lost(self, error):
         report("closed")
         super().connection_lost(error)
+
+    async def _handle_client(self):
+        if BUSY:
+            await self.push("421 4.3.2 mail.example.com is busy, try again later")
+            self.transport.close()
+        else:
+            await super()._handle_client()
+
+    async def smtp_DATA(self, argument):
+        if self.envelope.rcpt_tos and self.envelope.rcpt_tos[0].startswith("no-data@"):
+            await self.push("554 5.5.1 No valid recipients")
+        else:
+            await super().smtp_DATA(argument)
 
     async def smtp_STARTTLS(self, argument):
         if SECURITY == "refused":

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QThreadPool>
 #include <QToolButton>
@@ -18,6 +19,8 @@ namespace reader {
 namespace {
 
 constexpr std::chrono::milliseconds kHandOverInterval(10);
+constexpr int kBarHeight = 28;
+constexpr std::chrono::seconds kNoticeTime(8);
 
 /// What the worker may read ahead of the window: enough to keep both busy, little enough for memory.
 constexpr size_t kMostWaitingSteps = 64;
@@ -172,22 +175,67 @@ void PictureReading::handOver(Channel& channel, std::vector<ReadStep> steps)
 ReadingBar::ReadingBar(QWidget* parent)
     : QWidget(parent)
     , m_bar(new QProgressBar)
+    , m_notice(new QLabel)
 {
     setObjectName(u"ReadingBar"_s);
     setAutoFillBackground(true);
     auto* stop = new QToolButton;
     stop->setObjectName(u"StopReadingBB"_s);
     stop->setText(u"中止"_s);
+    m_stop = stop;
     connect(stop, &QToolButton::clicked, this, &ReadingBar::stopRequested);
     m_bar->setObjectName(u"ReadingPB"_s);
+    m_notice->setObjectName(u"ReadingNoticeST"_s);
+    m_notice->setWordWrap(true);
+    // So that it can be copied into a question.
+    m_notice->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_bar, 1);
     layout->addWidget(stop);
+    layout->addWidget(m_notice, 1);
+    m_noticeTime.setSingleShot(true);
+    m_noticeTime.callOnTimeout(this, [this] {
+        if (!m_notice->isVisibleTo(this))
+            return;
+        if (m_progressBehind)
+            showNoticeMode(false);
+        else
+            hide();
+    });
+    showNoticeMode(false);
+}
+
+void ReadingBar::showNotice(const QString& text)
+{
+    m_progressBehind = isVisible() && !m_notice->isVisibleTo(this);
+    m_notice->setText(text);
+    showNoticeMode(true);
+    m_noticeTime.start(kNoticeTime);
+    show();
+    raise();
+}
+
+/// The bar stands over the foot of its parent, as high as a notice needs.
+void ReadingBar::showNoticeMode(bool notice)
+{
+    m_noticeTime.stop();
+    m_bar->setVisible(!notice);
+    m_stop->setVisible(!notice);
+    m_notice->setVisible(notice);
+    const QMargins margins = layout()->contentsMargins();
+    const int width = parentWidget()->width();
+    const int textWidth = width - margins.left() - margins.right();
+    const int height =
+        notice ? std::max(kBarHeight, m_notice->heightForWidth(textWidth) + margins.top() + margins.bottom())
+               : kBarHeight;
+    setGeometry(0, parentWidget()->height() - height, width, height);
 }
 
 void ReadingBar::showProgress(const QString& file, qint64 done, qint64 total)
 {
+    if (m_notice->isVisibleTo(this))
+        showNoticeMode(false);
     const QString name = platform::shownPath(QFileInfo(file).fileName());
     if (total > 1) {
         m_bar->setRange(0, int(total));

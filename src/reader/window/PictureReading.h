@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QProgressBar;
 
 namespace reader {
@@ -45,7 +46,8 @@ private:
     QTimer m_handOver;
 };
 
-/// A bar that shows how far a reading has come, with a button that stops it.
+/// A bar over the foot of its parent that shows how far a reading has come, with a button that stops it; or, for a
+/// while, why a picture was not read.
 class ReadingBar : public QWidget {
     Q_OBJECT
 
@@ -54,12 +56,20 @@ public:
 
     /// `done` pictures of `total` in `file`; a total of 0 or 1 is told as work without steps.
     void showProgress(const QString& file, qint64 done, qint64 total);
+    /// Shows `text` for some seconds, or until the next progress, and then the progress that it covered, if any.
+    void showNotice(const QString& text);
 
 signals:
     void stopRequested();
 
 private:
+    void showNoticeMode(bool notice);
+
     QProgressBar* m_bar;
+    QWidget* m_stop;
+    QLabel* m_notice;
+    QTimer m_noticeTime;
+    bool m_progressBehind = false; ///< The notice covers the progress of a reading.
 };
 
 } // namespace reader

@@ -93,9 +93,7 @@ void Window1::buildForm()
     Toolbar->InitToolbar();
 
     // Over the foot of the well, which shows nothing of the pictures while they are read.
-    constexpr int kBarHeight = 28;
     m_readingBar = new ReadingBar(ImageWell1);
-    m_readingBar->setGeometry(0, ImageWell1->height() - kBarHeight, ImageWell1->width(), kBarHeight);
     m_readingBar->hide();
 }
 
@@ -106,6 +104,15 @@ void Window1::connectControls()
                           [this](const controls::Dropped& dropped) { Event_DropObject(dropped); });
 
     connect(m_readingBar, &ReadingBar::stopRequested, this, &Window1::stopReading);
+    // The window is as before after such a paste, which would otherwise look as if it had not been asked for.
+    connect(&platform::ClipboardSilence::instance(), &platform::ClipboardSilence::ownerSilent, this,
+            [this](QClipboard::Mode mode) {
+                if (isActiveWindow())
+                    m_readingBar->showNotice(
+                        mode == QClipboard::Selection
+                            ? u"選択したテキストを持つプログラムが応答しないため、ペーストできません"_s
+                            : u"クリップボードを持つプログラムが応答しないため、ペーストできません"_s);
+            });
     connect(Toolbar, &DecodeToolbar::saveRequested, this, &Window1::DoSaveQRCodePicture);
     connect(Toolbar, &DecodeToolbar::openRequested, this, qOverload<>(&Window1::DecodeQRcode));
     connect(Toolbar, &DecodeToolbar::shotRequested, this, &Window1::ScreenShot);
