@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using reader::Window1;
 using test::partOf;
@@ -114,6 +115,12 @@ TEST_F(DecodeWindow, ARefusedFileIsNamedWithTheReasonHoweverItCame)
     QFile large(folder.write(u"large.tif"_s, "II*"));
     const QString loop = folder.path(u"loop.png"_s);
     ASSERT_TRUE(QFile::link(loop, loop));
+    // The kernel's log waits for news, which a reading must not wait for; the file that clears a process's page marks
+    // takes only writes.
+    const QString log = folder.path(u"log.png"_s);
+    const QString marks = folder.path(u"marks.png"_s);
+    ASSERT_TRUE(QFile::link(u"/proc/kmsg"_s, log));
+    ASSERT_TRUE(QFile::link(u"/proc/self/clear_refs"_s, marks));
     ASSERT_TRUE(large.resize((qint64{1} << 30) + 1));
     // A PNG of 9000 × 8000 pixels, up to its empty data.
     const QByteArray hugeHeader = test::hex("89504e470d0a1a0a 0000000d49484452 00002328 00001f40 080200000069d3a7fc"
@@ -128,6 +135,9 @@ TEST_F(DecodeWindow, ARefusedFileIsNamedWithTheReasonHoweverItCame)
          u"アニメーションの画素が多すぎます。全コマ合わせて 268,435,456 画素までです。"_s},
         {folder.write(u"vast.gif"_s, test::claimedAnimation({{65535, 65535}})), u"画像が大きすぎます。"_s},
         {loop, u"リンクが循環しています。"_s},
+        {log,
+         geteuid() == 0 ? u"ファイルがすぐには応じないため、読み書きできません。"_s : u"アクセス権がありません。"_s},
+        {marks, u"この種類のファイルは読み書きできません。"_s},
     };
     const std::function<void(const QString&)> sources[] = {
         [this](const QString& file) {
