@@ -38,6 +38,15 @@ QStringList textsOfAllWindows()
     return texts;
 }
 
+/// The most memory that this process has held, in bytes.
+qint64 peakMemory()
+{
+    const QByteArray status = test::contentOf(u"/proc/self/status"_s);
+    const qsizetype at = status.indexOf("VmHWM:");
+    EXPECT_GE(at, 0);
+    return status.mid(at + 6, status.indexOf('\n', at) - at - 6).trimmed().split(' ').value(0).toLongLong() * 1024;
+}
+
 struct DecodeWindow : test::Reader {
     ListBox* parts() const { return (test::settle(), test::find<ListBox>(window, "PartitionLB")); }
     QImage well() const { return (test::settle(), test::find<reader::FitIWClass>(window, "ImageWell1")->image()); }
@@ -183,6 +192,19 @@ TEST_F(DecodeWindow, AFolderPassesOverWhatIsNoPictureButTellsOfAPictureItCannotR
     folder.write(u"c.png"_s, test::hex("89504e470d0a1a0a") + "damaged");
     window->decodeFilesAt(folder.path());
     EXPECT_EQ(text("EditField1"), u"「c.png」を開けませんでした。\n画像データが壊れています。"_s);
+}
+
+TEST_F(DecodeWindow, AFolderCostsTheMemoryOfItsPicturesHoweverLargeItsOtherFiles)
+{
+    pictureFile(u"a.png"_s, symbolOf("read"));
+    // A film, and what only begins as a picture, each far larger than the pictures; the file system stores neither.
+    QFile film(folder.write(u"b.mp4"_s, test::hex("00000018 66747970 6d703432")));
+    QFile large(folder.write(u"c.png"_s, test::hex("89504e470d0a1a0a")));
+    ASSERT_TRUE(film.resize(qint64{900} << 20) && large.resize(qint64{1000} << 20));
+    const qint64 before = peakMemory();
+    window->decodeFilesAt(folder.path());
+    EXPECT_EQ(text("EditField1"), u"「c.png」を開けませんでした。\n画像データが壊れています。"_s);
+    EXPECT_LT(peakMemory() - before, qint64{100} << 20);
 }
 
 TEST_F(DecodeWindow, CollectsASetAndShowsEachPartOrAllTogether)
