@@ -7,11 +7,13 @@
 #include "reader/ReaderFixture.h"
 #include "reader/document/PictureFiles.h"
 #include "reader/window/FitIWClass.h"
+#include "reader/window/PictureReading.h"
 #include "toolbar/ZtToolbar.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QProgressBar>
@@ -540,6 +542,15 @@ TEST_F(LongReading, TheWindowShowsItsProgressAndAnswersWhileAnAnimationIsRead)
     EXPECT_FALSE(bar()->isVisible());
     read("after");
     EXPECT_EQ(text("EditField1"), u"after"_s);
+}
+
+TEST_F(LongReading, TheEndOfTheProgramStopsTheReadingsOfTheWindowsThatAreStillOpen)
+{
+    startReading();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(reader::PictureReading::endAll(std::chrono::seconds(5)));
+    EXPECT_LT(clock.elapsed(), 1000);
 }
 
 TEST_F(LongReading, AWindowThatClosesWhileItReadsGoesAtOnceAndTheOthersGoOn)
