@@ -16,7 +16,7 @@ constexpr qint64 kStep = qint64{1} << 16;
 /// A file of `bytes` that the file system makes `size` bytes long without storing the rest, which reads as zeros.
 QString sparse(const test::ScratchFolder& folder, const QString& name, const QByteArray& bytes, qint64 size)
 {
-    const QString path = folder.write(name, bytes);
+    QString path = folder.write(name, bytes);
     EXPECT_TRUE(QFile::resize(path, size));
     return path;
 }
