@@ -35,6 +35,13 @@ public:
     quint32 big32(qint64 at) const { return qFromBigEndian<quint32>(m_file.bytes().constData() + at); }
     QByteArrayView view(qint64 at, qint64 length) const { return QByteArrayView(m_file.bytes()).sliced(at, length); }
 
+    /// Where the next byte of that value lies from `from` on, in what has been read; else the end of that.
+    qint64 next(quint8 value, qint64 from) const
+    {
+        const qint64 found = m_file.bytes().indexOf(char(value), from);
+        return found < 0 ? std::max(from, qint64(m_file.bytes().size())) : found;
+    }
+
     const std::optional<Failure>& failure() const { return m_failure; }
 
 private:
@@ -120,7 +127,7 @@ void walkJpeg(Walk& walk)
         // The coded data of a scan runs to the next marker that is neither a stuffed byte nor a restart.
         while (marker == kScan && walk.holds(at + 2)
                && (walk.byte(at) != 0xFF || walk.byte(at + 1) == 0 || isRestart(walk.byte(at + 1))))
-            ++at;
+            at = walk.next(0xFF, at + 1);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Picture.h"
 #include "platform/PictureCodec.h"
+#include "support/Peers.h"
 #include "support/Scratch.h"
 #include "support/Test.h"
 
@@ -58,6 +59,8 @@ TEST(PictureBytes, APictureIsReadToItsEndAndNoFurtherHoweverLargeTheFile)
         {u"png"_s, *encodePicture(picture, PictureType::Png)},
         {u"gif"_s, *encodePicture(picture, PictureType::Gif)},
         {u"jpg"_s, jpegWithThumbnailEnd(picture)},
+        {u"progressive.jpg"_s,
+         test::writtenByImageMagick({u"-size"_s, u"64x48"_s, u"plasma:"_s, u"-interlace"_s, u"JPEG"_s}, u"jpg"_s)},
     };
     for (const auto& [name, bytes] : pictures) {
         const Result<PictureBytes> read = readPictureBytes(sparse(folder, name, bytes, qint64{1000} << 20));
