@@ -21,58 +21,105 @@
 namespace platform {
 namespace {
 
-/// Far above any document or picture, and far below what would exhaust the memory.
-constexpr qint64 kLargestFile = qint64{1} << 30;
-
 struct Cause {
     int error;
     QStringView words;
 };
 
 const QStringView kTooLarge = u"ファイルが大きすぎます。";
+const QStringView kBusy = u"ファイルが使用中です。";
+const QStringView kNoSpace = u"ディスクの空き容量が足りません。";
+const QStringView kNoAccess = u"アクセス権がありません。";
+const QStringView kNotThere = u"ファイルまたはフォルダが見つかりません。";
+const QStringView kNotOfThisKind = u"この種類のファイルは読み書きできません。";
+const QStringView kBroken = u"入出力エラーのため読み書きできません。";
+const QStringView kNoDevice = u"ファイルの装置が見つかりません。";
+const QStringView kTooMany = u"開いているファイルが多すぎます。";
+const QStringView kLost = u"ディスクまたはネットワークとの接続が切れています。";
+const QStringView kUnsupported = u"このディスクではできない操作です。";
 
+/// Every error that opening, reading, listing or writing a file is known to give on this system.
 const Cause kCauses[] = {
-    {ENOSPC, u"ディスクの空き容量が足りません。"},
-    {EDQUOT, u"ディスクの空き容量が足りません。"},
+    {ENOSPC, kNoSpace},
+    {EDQUOT, kNoSpace},
     {EROFS, u"読み出し専用のディスクには書き込めません。"},
-    {EACCES, u"アクセス権がありません。"},
-    {EPERM, u"アクセス権がありません。"},
-    {ENOENT, u"ファイルまたはフォルダが見つかりません。"},
-    {ENOTDIR, u"ファイルまたはフォルダが見つかりません。"},
+    {EACCES, kNoAccess},
+    {EPERM, kNoAccess},
+    {ENOENT, kNotThere},
+    {ENOTDIR, kNotThere},
     {EFBIG, kTooLarge},
+    {EOVERFLOW, kTooLarge},
     {ENAMETOOLONG, u"名前が長すぎます。"},
-    {EIO, u"入出力エラーのため読み書きできません。"},
+    {EIO, kBroken},
+    {EREMOTEIO, kBroken},
+    {EUCLEAN, u"ディスクのファイルシステムが壊れています。"},
+    {EAGAIN, u"ファイルがすぐには応じないため、読み書きできません。"},
+    {EINTR, u"読み書きが中断されました。"},
+    {EINVAL, kNotOfThisKind},
+    {ESPIPE, kNotOfThisKind},
+    {EBADF, kNotOfThisKind},
+    {EISDIR, u"ファイルではなくフォルダです。"},
+    {ELOOP, u"リンクが循環しています。"},
+    {EMLINK, u"リンクが多すぎます。"},
+    {EMFILE, kTooMany},
+    {ENFILE, kTooMany},
+    {ENOMEM, u"メモリが足りません。"},
+    {ETXTBSY, kBusy},
+    {EBUSY, kBusy},
+    {ENOLCK, u"ファイルをロックできません。"},
+    {EDEADLK, u"ファイルのロックが行き詰まりました。"},
+    {ENXIO, kNoDevice},
+    {ENODEV, kNoDevice},
+    {ENOMEDIUM, u"ディスクが入っていません。"},
+    {EEXIST, u"同じ名前のファイルがすでにあります。"},
+    {ENOTEMPTY, u"フォルダが空ではありません。"},
+    {EXDEV, u"別のディスクへは移せません。"},
+    {EPIPE, u"書き込み先が閉じられました。"},
+    {ESTALE, kLost},
+    {ENOTCONN, kLost},
+    {ENETDOWN, kLost},
+    {ENETUNREACH, kLost},
+    {EHOSTDOWN, kLost},
+    {EHOSTUNREACH, kLost},
+    {ECONNRESET, kLost},
+    {ECONNABORTED, kLost},
+    {ETIMEDOUT, u"応答がなく、時間切れになりました。"},
+    {EOPNOTSUPP, kUnsupported},
+    {ENOSYS, kUnsupported},
+    {ENOKEY, u"暗号化されたファイルで、鍵がありません。"},
+    {ECANCELED, u"読み書きが中止されました。"},
 };
+
+/// The error numbers of this system lie below this.
+constexpr int kErrorNumbers = 256;
 
 Failure failureOf(const QFileDevice& file)
 {
     return {fileFailureReason(file.errorString())};
 }
 
-/// Reads in steps rather than by the size that the file system tells, which is 0 for many files that the kernel makes
-/// as they are read; a file that does not end within `largest` bytes is refused before it fills the memory. The steps
-/// are whole, since some of those files refuse a read of an odd size.
-Result<QByteArray> readAtMost(QFile& file, qint64 largest)
+Failure notRegular()
 {
-    constexpr qsizetype kStep = qsizetype{1} << 16;
-    QByteArray bytes;
-    while (bytes.size() <= largest) {
-        const qsizetype start = bytes.size();
-        bytes.resize(start + kStep);
-        const qint64 count = file.read(bytes.data() + start, kStep);
-        if (count < 0)
-            return failureOf(file);
-        bytes.resize(start + qsizetype(count));
-        if (count == 0)
-            return bytes;
-    }
-    return Failure{kTooLarge.toString()};
+    return {u"通常のファイルではありません。"_s};
 }
 
-QString wordsFor(int error)
+/// A path that names nothing is what a user meets most, and whose words need not speak of folders.
+Failure openFailure(int error)
 {
-    const auto cause = std::ranges::find(kCauses, error, &Cause::error);
-    return cause == std::end(kCauses) ? qt_error_string(error) : cause->words.toString();
+    return {error == ENOENT ? u"ファイルが見つかりません。"_s : systemErrorReason(error)};
+}
+
+/// Why `path` cannot be opened for reading, as its status tells, or nothing.
+std::optional<Failure> statusRefusal(const QByteArray& path, qint64 largest)
+{
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0)
+        return openFailure(errno);
+    if (!S_ISREG(status.st_mode))
+        return notRegular();
+    if (status.st_size > largest)
+        return Failure{kTooLarge.toString()};
+    return std::nullopt;
 }
 
 /// The system's answer to a request for writing at `path`, whether the file exists or not: 0 if it would be granted.
@@ -123,7 +170,7 @@ Result<> syncFolder(const QByteArray& folder)
     const int error = errno;
     if (descriptor >= 0)
         ::close(descriptor);
-    return synced ? Result<>() : Failure{wordsFor(error)};
+    return synced ? Result<>() : Failure{systemErrorReason(error)};
 }
 
 /// A replaced file outlasts a power cut only once the folder that names it is on the disk, too. QSaveFile replaces the
@@ -223,7 +270,7 @@ Result<> writeByBytes(QByteArray target, QByteArrayView bytes)
             break;
     }
     if (descriptor < 0)
-        return Failure{wordsFor(errno)};
+        return Failure{systemErrorReason(errno)};
     int error = fill(descriptor, bytes, replaced);
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
@@ -231,7 +278,7 @@ Result<> writeByBytes(QByteArray target, QByteArrayView bytes)
         error = errno;
     if (error != 0) {
         ::unlink(temporary.constData());
-        return Failure{wordsFor(error)};
+        return Failure{systemErrorReason(error)};
     }
     const qsizetype slash = target.lastIndexOf('/');
     return syncFolder(slash < 0 ? QByteArray(".") : target.left(std::max<qsizetype>(slash, 1)));
@@ -354,6 +401,81 @@ QStringList filesIn(const QString& folder)
     return files;
 }
 
+ReadableFile::ReadableFile(int descriptor, qint64 largest)
+    : m_descriptor(descriptor)
+    , m_largest(largest)
+{}
+
+ReadableFile::ReadableFile(ReadableFile&& other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1))
+    , m_largest(other.m_largest)
+    , m_bytes(std::move(other.m_bytes))
+    , m_ended(other.m_ended)
+{}
+
+ReadableFile& ReadableFile::operator=(ReadableFile&& other) noexcept
+{
+    std::swap(m_descriptor, other.m_descriptor);
+    std::swap(m_largest, other.m_largest);
+    std::swap(m_bytes, other.m_bytes);
+    std::swap(m_ended, other.m_ended);
+    return *this;
+}
+
+ReadableFile::~ReadableFile()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+Result<ReadableFile> ReadableFile::open(const QString& path, qint64 largest)
+{
+    // The status is asked first, since opening a device may be enough to set it going.
+    const QByteArray name = bytesOfPath(path);
+    if (const std::optional<Failure> refusal = statusRefusal(name, largest))
+        return *refusal;
+    // Without waiting: a pipe put in its place would wait for a writer, and some of the kernel's files for news.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return openFailure(errno);
+    return adopt(descriptor, largest);
+}
+
+Result<ReadableFile> ReadableFile::adopt(int descriptor, qint64 largest)
+{
+    ReadableFile file(descriptor, largest);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return Failure{systemErrorReason(errno)};
+    if (!S_ISREG(status.st_mode))
+        return notRegular();
+    if (status.st_size > largest)
+        return Failure{kTooLarge.toString()};
+    return file;
+}
+
+Result<> ReadableFile::readTo(qint64 size)
+{
+    // In whole steps, since some of the kernel's files refuse a read of an odd size.
+    constexpr qsizetype kStep = qsizetype{1} << 16;
+    while (!m_ended && m_bytes.size() < size && m_bytes.size() <= m_largest) {
+        const qsizetype start = m_bytes.size();
+        m_bytes.resize(start + kStep);
+        ssize_t count = -1;
+        do {
+            count = ::read(m_descriptor, m_bytes.data() + start, size_t(kStep));
+        } while (count < 0 && errno == EINTR);
+        const int error = errno;
+        m_bytes.resize(start + std::max<qsizetype>(count, 0));
+        if (count < 0)
+            return Failure{systemErrorReason(error)};
+        m_ended = count == 0;
+    }
+    if (!m_ended && m_bytes.size() > m_largest)
+        return Failure{kTooLarge.toString()};
+    return {};
+}
+
 Result<QByteArray> readFile(const QString& path)
 {
     return readFile(path, kLargestFile);
@@ -361,31 +483,21 @@ Result<QByteArray> readFile(const QString& path)
 
 Result<QByteArray> readFile(const QString& path, qint64 largest)
 {
-    const QByteArray name = bytesOfPath(path);
-    const bool byBytes = !reachableByQt(path);
-    struct stat status {};
-    if (byBytes ? ::stat(name.constData(), &status) != 0 : !QFileInfo::exists(path)) {
-        const bool loops = ::stat(name.constData(), &status) != 0 && errno == ELOOP;
-        return Failure{loops ? u"リンクが循環しています。"_s : u"ファイルが見つかりません。"_s};
+    // A file that is built into the program, which only Qt reaches.
+    if (path.startsWith(u':')) {
+        QFile resource(path);
+        if (!resource.open(QIODevice::ReadOnly))
+            return Failure{u"ファイルが見つかりません。"_s};
+        if (resource.size() > largest)
+            return Failure{kTooLarge.toString()};
+        return resource.readAll();
     }
-    const QFileInfo info(path);
-    if (byBytes ? !S_ISREG(status.st_mode) : !info.isFile())
-        return Failure{u"通常のファイルではありません。"_s};
-    if ((byBytes ? status.st_size : info.size()) > largest)
-        return Failure{kTooLarge.toString()};
-
-    QFile file(path);
-    const int descriptor = byBytes ? ::open(name.constData(), O_RDONLY | O_CLOEXEC) : -1;
-    const bool opened = byBytes ? descriptor >= 0
-                                      && file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
-                                                   QFileDevice::AutoCloseHandle)
-                                : file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    if (!opened) {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        return byBytes && descriptor < 0 ? Failure{wordsFor(errno)} : failureOf(file);
-    }
-    return readAtMost(file, largest);
+    Result<ReadableFile> file = ReadableFile::open(path, largest);
+    if (!file)
+        return file.failure();
+    if (const Result<> read = file->readAll(); !read)
+        return read.failure();
+    return file->bytes();
 }
 
 Result<> writeFile(const QString& path, QByteArrayView bytes)
@@ -418,15 +530,24 @@ QString refusedWriteReason(const QString& path)
     const int refusal = accessRefusal(path, blocking);
     if (!blocking.isEmpty())
         return u"「%1」がフォルダではなくファイルです。"_s.arg(QFileInfo(blocking).fileName());
-    return refusal == 0 ? QString() : wordsFor(refusal);
+    return refusal == 0 ? QString() : systemErrorReason(refusal);
+}
+
+QString systemErrorReason(int error)
+{
+    const auto cause = std::ranges::find(kCauses, error, &Cause::error);
+    return cause == std::end(kCauses) ? u"システムのエラーのため読み書きできません（エラー番号 %1）。"_s.arg(error)
+                                      : cause->words.toString();
 }
 
 QString fileFailureReason(const QString& systemText)
 {
     // Qt words a failure as the system does for its errno, so the text tells the cause.
-    const auto cause = std::ranges::find_if(
-        kCauses, [&systemText](const Cause& each) { return systemText == qt_error_string(each.error); });
-    return cause == std::end(kCauses) ? systemText : cause->words.toString();
+    for (int error = 1; error < kErrorNumbers; ++error) {
+        if (systemText == qt_error_string(error))
+            return systemErrorReason(error);
+    }
+    return u"システムのエラーのため読み書きできません。"_s;
 }
 
 QDir preferencesFolder()

@@ -37,8 +37,52 @@ QStringList pathsShownAs(const QString& chosen);
 /// The regular files in `folder` (links followed), hidden ones included, by name without regard to case.
 QStringList filesIn(const QString& folder);
 
-/// The whole content of a regular file (links are followed). Folders, pipes and devices are refused, and so is a
-/// file of more than 1 GiB, which is far above any document or picture, whatever size the file system tells for it.
+/// The most bytes that `readFile` and `ReadableFile` read of one file: far above any document or picture.
+inline constexpr qint64 kLargestFile = qint64{1} << 30;
+
+/// A regular file opened for reading, read in bounded steps as far as its reader asks. No read waits: a file that has
+/// nothing to give at once, as some that the kernel makes, fails. Move only; closes its file.
+class ReadableFile {
+public:
+    /// Opens `path` (links are followed). Folders, pipes and devices are refused, and so is a file that claims more
+    /// than `largest` bytes.
+    static Result<ReadableFile> open(const QString& path, qint64 largest = kLargestFile);
+
+    /// The same for a file that is open already, whose descriptor it takes over.
+    static Result<ReadableFile> adopt(int descriptor, qint64 largest = kLargestFile);
+
+    ReadableFile(ReadableFile&& other) noexcept;
+    ReadableFile& operator=(ReadableFile&& other) noexcept;
+    ~ReadableFile();
+    Q_DISABLE_COPY(ReadableFile)
+
+    /// What has been read, from the start of the file; 64 KiB at most beyond what was asked for.
+    const QByteArray& bytes() const { return m_bytes; }
+
+    /// Reads on until `bytes` holds at least `size` bytes or the file has ended; a file that goes on beyond `largest`
+    /// bytes fails, whatever size the file system tells for it, since it tells 0 for the files that the kernel makes.
+    Result<> readTo(qint64 size);
+
+    /// `readTo` the end.
+    Result<> readAll() { return readTo(m_largest + 1); }
+
+    /// Whether the file ended within `bytes`.
+    bool ended() const { return m_ended; }
+
+    /// The open file, for the system's calls about it; it stays this object's.
+    int descriptor() const { return m_descriptor; }
+
+private:
+    ReadableFile(int descriptor, qint64 largest);
+
+    int m_descriptor = -1;
+    qint64 m_largest = 0;
+    QByteArray m_bytes;
+    bool m_ended = false;
+};
+
+/// The whole content of a regular file (links are followed), as `ReadableFile` reads it, up to 1 GiB; or of a file
+/// that Qt keeps built into the program, whose path begins with ":".
 Result<QByteArray> readFile(const QString& path);
 
 /// `readFile` with the limit of `largest` bytes, from 0. No more than 64 KiB beyond it is ever read.
@@ -56,8 +100,12 @@ void removeUnfinishedWrites(const QDir& folder, const QStringList& nameFilters);
 /// no permission), in the words of the program's messages; empty if nothing forbids it.
 QString refusedWriteReason(const QString& path);
 
-/// The system's text for why a file could not be read or written, in the words of the program's messages where the
-/// cause is a common one (no space, a read-only disk, no permission, nothing there, too large); else the text itself.
+/// Why a file or folder could not be opened, read, listed or written, for the system's error number `error` (errno),
+/// in the words of the program's messages; a cause that is not known gets general words with its number.
+QString systemErrorReason(int error);
+
+/// `systemErrorReason` for the system's text of an error, as Qt's file classes give it; a text of no error number known
+/// here gets general words that quote it.
 QString fileFailureReason(const QString& systemText);
 
 /// The user's Preferences folder, in which programs keep their settings.

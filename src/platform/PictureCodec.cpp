@@ -6,6 +6,7 @@
 #include "platform/JpegDecoding.h"
 #include "platform/Literals.h"
 #include "platform/Picture.h"
+#include "platform/PictureBytes.h"
 #include "platform/PictureStructure.h"
 #include "platform/Psd.h"
 
@@ -141,10 +142,10 @@ Result<QImage> decodePicture(const QByteArray& bytes, const DecodeWatch& watch)
 
 Result<QImage> readPictureFile(const QString& path)
 {
-    const Result<QByteArray> bytes = readFile(path);
-    if (!bytes)
-        return bytes.failure();
-    return decodePicture(*bytes);
+    const Result<PictureBytes> picture = readPictureBytes(path);
+    if (!picture)
+        return picture.failure();
+    return decodePicture(picture->bytes);
 }
 
 Result<> writePictureFile(const QString& path, const QImage& picture, PictureType type, const PictureOptions& options)

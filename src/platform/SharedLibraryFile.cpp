@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -130,6 +131,23 @@ public:
         return std::nullopt;
     }
 
+    /// Whether a library that it needs, or a folder in which it looks for them, is named relative to its own folder.
+    bool usesOrigin() const
+    {
+        const auto names = value(DT_STRTAB);
+        const quint64 namesSize = value(DT_STRSZ).value_or(0);
+        for (const Elf64_Dyn& entry : m_entries) {
+            if (entry.d_tag != DT_NEEDED && entry.d_tag != DT_RPATH && entry.d_tag != DT_RUNPATH)
+                continue;
+            const quint64 at = entry.d_un.d_val;
+            const auto offset = names && at < namesSize ? offsetOf(*names + at, namesSize - at) : std::nullopt;
+            const auto text = offset ? m_image.text(*offset, namesSize - at) : std::nullopt;
+            if (text && (text->contains("$ORIGIN") || text->contains("${ORIGIN}")))
+                return true;
+        }
+        return false;
+    }
+
     /// Whether the loader would see the function `name` defined, looked up through the library's hash table.
     bool defines(QByteArrayView name) const
     {
@@ -241,49 +259,89 @@ bool isProgram(const Elf64_Ehdr& header, const DynamicTables& tables)
     return header.e_type == ET_EXEC || (tables.value(DT_FLAGS_1).value_or(0) & DF_1_PIE) != 0;
 }
 
-/// A file read whole, and still open.
-struct OpenFile {
-    struct Closer {
-        void operator()(const int* descriptor) const
-        {
-            ::close(*descriptor);
-            delete descriptor;
-        }
-    };
-    std::unique_ptr<int, Closer> descriptor;
-    QByteArray bytes;
+/// A descriptor that is closed with its owner.
+struct Descriptor {
+    Descriptor() = default;
+    explicit Descriptor(int number)
+        : number(number)
+    {}
+    Descriptor(Descriptor&& other) noexcept
+        : number(std::exchange(other.number, -1))
+    {}
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor()
+    {
+        if (number >= 0)
+            ::close(number);
+    }
+    /// For the loader, which knows a library by the name that it was given from then on: a later descriptor of the
+    /// same number would be taken for this library.
+    int keepOpen() { return std::exchange(number, -1); }
+
+    int number = -1;
 };
 
-/// The file's bytes, or why they cannot be read. Opened without waiting, since a pipe in its place would never end.
-Result<OpenFile> contentOf(const QString& path)
+/// A library file read whole and still open, in the folder that holds it, which stays open too.
+struct OpenLibrary {
+    Descriptor folder;
+    QByteArray name;
+    std::optional<ReadableFile> file;
+};
+
+/// Whether `status` and `other` are of one file.
+bool sameFile(const struct stat& status, const struct stat& other)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        switch (errno) {
-        case ENOENT:
-            return Failure{u"ファイルが見つかりません。"_s};
-        case ELOOP:
-            return Failure{u"リンクが循環しています。"_s};
-        default:
-            return Failure{fileFailureReason(qt_error_string(errno))};
-        }
-    }
-    OpenFile opened{std::unique_ptr<int, OpenFile::Closer>(new int(descriptor)), {}};
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
-        return Failure{u"通常のファイルではありません。"_s};
-    if (status.st_size > kLargestLibrary)
-        return Failure{u"ファイルが大きすぎます。"_s};
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return Failure{fileFailureReason(file.errorString())};
-    opened.bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return Failure{fileFailureReason(file.errorString())};
-    return opened;
+    return status.st_dev == other.st_dev && status.st_ino == other.st_ino;
 }
 
-Result<> checkContent(QByteArrayView bytes, QByteArrayView entryPoint)
+/// Whether the name in the folder still stands for the file that was read.
+bool stillNamesIt(const OpenLibrary& library)
+{
+    struct stat named {};
+    struct stat opened {};
+    return ::fstatat(library.folder.number, library.name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+           && ::fstat(library.file->descriptor(), &opened) == 0 && sameFile(named, opened);
+}
+
+Failure refusalOf(int error)
+{
+    return {error == ENOENT ? u"ファイルが見つかりません。"_s : systemErrorReason(error)};
+}
+
+/// The file's bytes and its folder, or why they cannot be read. Nothing but a regular file is opened, and it is opened
+/// without waiting, since a pipe in its place would never end.
+Result<OpenLibrary> contentOf(const QString& path)
+{
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(bytesOfPath(path).constData(), nullptr), &std::free);
+    if (!real)
+        return refusalOf(errno);
+    const QByteArray whole(real.get());
+    const qsizetype slash = whole.lastIndexOf('/');
+    OpenLibrary library{
+        Descriptor(::open(slash == 0 ? "/" : whole.left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
+        whole.sliced(slash + 1),
+        {}};
+    struct stat status {};
+    if (library.folder.number < 0
+        || ::fstatat(library.folder.number, library.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return refusalOf(errno);
+    if (!S_ISREG(status.st_mode))
+        return Failure{u"通常のファイルではありません。"_s};
+    const int descriptor = ::openat(library.folder.number, library.name.constData(),
+                                    O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return refusalOf(errno);
+    Result<ReadableFile> file = ReadableFile::adopt(descriptor, kLargestLibrary);
+    if (!file)
+        return file.failure();
+    if (const Result<> read = file->readAll(); !read)
+        return read.failure();
+    library.file.emplace(*std::move(file));
+    return library;
+}
+
+/// Whether the library can be loaded: if so, whether it names what it needs relative to its own folder.
+Result<bool> checkContent(QByteArrayView bytes, QByteArrayView entryPoint)
 {
     const Image image(bytes);
     // Type and machine lie at the same places in the headers of all classes and byte orders.
@@ -302,7 +360,7 @@ Result<> checkContent(QByteArrayView bytes, QByteArrayView entryPoint)
         return Failure{u"共有ライブラリではありません。"_s};
     if (!tables.defines(entryPoint))
         return Failure{u"このプログラム用のプラグインではありません。"_s};
-    return {};
+    return tables.usesOrigin();
 }
 
 /// The loader's words in ours. A library that it cannot find is what it names first.
@@ -321,19 +379,31 @@ QString loaderFailure(QByteArrayView said, QByteArrayView loaderPath, const QStr
 
 Result<void*> loadSharedLibrary(const QString& path, const char* entryPoint)
 {
-    Result<OpenFile> opened = contentOf(path);
+    Result<OpenLibrary> opened = contentOf(path);
     if (!opened)
         return opened.failure();
-    if (const Result<> usable = checkContent(opened->bytes, entryPoint); !usable)
-        return usable.failure();
+    const Result<bool> usesOrigin = checkContent(opened->file->bytes(), entryPoint);
+    if (!usesOrigin)
+        return usesOrigin.failure();
     // Through the descriptor the loader opens the very file that was checked, and looks in no other folder for one.
-    // It knows a library by that name from then on, so the descriptor stays open with it: a later one of the same
-    // number would be taken for this library.
-    const QByteArray loaderPath = "/proc/self/fd/" + QByteArray::number(*opened->descriptor);
+    // But it takes the folder of the name that it is given for the library's own, where a library may look for those
+    // that it needs: that name is then the file's within its folder's descriptor, which stays the folder that held the
+    // file, wherever it is moved. The loader opens that name afresh, so it must stand for the checked file before,
+    // and after, lest the entry point of another be called; one that came and went between the two is not seen.
+    Descriptor file(::dup(opened->file->descriptor()));
+    const QByteArray loaderPath =
+        *usesOrigin ? "/proc/self/fd/" + QByteArray::number(opened->folder.number) + '/' + opened->name
+                    : "/proc/self/fd/" + QByteArray::number(file.number);
+    const Failure replaced{u"確かめている間に、ファイルが別のファイルに置き換えられました。"_s};
+    if (file.number < 0 || (*usesOrigin && !stillNamesIt(*opened)))
+        return replaced;
     void* const library = ::dlopen(loaderPath.constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library)
         return Failure{loaderFailure(::dlerror(), loaderPath, path)};
-    delete opened->descriptor.release();
+    const bool stillChecked = !*usesOrigin || stillNamesIt(*opened);
+    (*usesOrigin ? opened->folder : file).keepOpen();
+    if (!stillChecked)
+        return replaced;
     void* const function = ::dlsym(library, entryPoint);
     if (!function)
         return Failure{u"このプログラム用のプラグインではありません。"_s};

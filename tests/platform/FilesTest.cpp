@@ -4,7 +4,9 @@
 #include "support/Scratch.h"
 #include "support/Test.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -127,7 +129,37 @@ TEST(Files, AFileThatGrowsAsItIsReadIsCutOffAtTheLimitWhateverSizeItClaims)
     EXPECT_EQ(platform::readFile(limit, 100).valueOr({}), QByteArray(100, 'x'));
 }
 
-TEST(Files, CommonCausesAreToldInTheProgramsWordsAndOthersAsTheSystemTellsThem)
+TEST(Files, AFileThatHasNothingToGiveAtOnceIsRefusedWithoutWaitingAndInTheProgramsWords)
+{
+    // The kernel's log waits for news, and the file that clears a process's page marks takes only writes.
+    QList<std::pair<QString, QString>> reads{
+        {u"/proc/self/clear_refs"_s, u"この種類のファイルは読み書きできません。"_s}};
+    if (geteuid() == 0)
+        reads.append({u"/proc/kmsg"_s, u"ファイルがすぐには応じないため、読み書きできません。"_s});
+    for (const auto& [path, reason] : std::as_const(reads)) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(platform::readFile(path).reason(), reason) << path.toStdString();
+        EXPECT_LT(clock.elapsed(), 1000) << path.toStdString();
+    }
+}
+
+TEST(Files, EverySystemErrorIsToldInTheProgramsWords)
+{
+    // Words of the program's messages have no Latin letters; a cause without words of its own is told by its number.
+    const QRegularExpression latin(u"[A-Za-z]"_s);
+    for (int error = 1; error < 134; ++error) {
+        EXPECT_FALSE(platform::systemErrorReason(error).contains(latin)) << error;
+        EXPECT_EQ(platform::fileFailureReason(qt_error_string(error)), platform::systemErrorReason(error)) << error;
+    }
+    EXPECT_EQ(platform::systemErrorReason(EXDEV), u"別のディスクへは移せません。"_s);
+    EXPECT_EQ(platform::systemErrorReason(EAGAIN), u"ファイルがすぐには応じないため、読み書きできません。"_s);
+    EXPECT_EQ(platform::systemErrorReason(EHWPOISON),
+              u"システムのエラーのため読み書きできません（エラー番号 133）。"_s);
+    EXPECT_EQ(platform::fileFailureReason(u"Unknown error"_s), u"システムのエラーのため読み書きできません。"_s);
+}
+
+TEST(Files, CommonCausesAreToldInTheProgramsWords)
 {
     const test::ScratchFolder folder;
     const QString notAFolder = folder.write(u"plain"_s, "x");
@@ -144,7 +176,6 @@ TEST(Files, CommonCausesAreToldInTheProgramsWordsAndOthersAsTheSystemTellsThem)
         {ENOSPC, u"ディスクの空き容量が足りません。"_s},
         {EROFS, u"読み出し専用のディスクには書き込めません。"_s},
         {EIO, u"入出力エラーのため読み書きできません。"_s},
-        {EXDEV, qt_error_string(EXDEV)},
     };
     for (const auto& [error, reason] : causes)
         EXPECT_EQ(platform::fileFailureReason(qt_error_string(error)), reason) << error;

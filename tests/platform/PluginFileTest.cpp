@@ -46,6 +46,7 @@ TEST(PluginFile, AFileThatIsNoPluginOfThisComputerIsRefusedWithoutLoadingIt)
     ASSERT_EQ(mkfifo(QFile::encodeName(folder.path(u"pipe.so"_s)).constData(), 0600), 0);
 
     const QString damaged = u"ファイルが壊れています。"_s;
+    const QString noAccess = u"アクセス権がありません。"_s;
     const std::pair<QString, QString> refusals[] = {
         {folder.write(u"empty.so"_s, {}), damaged},
         {folder.write(u"text.so"_s, "not a library"), damaged},
@@ -59,11 +60,16 @@ TEST(PluginFile, AFileThatIsNoPluginOfThisComputerIsRefusedWithoutLoadingIt)
          u"共有ライブラリではありません。"_s},
         {folder.write(u"program.so"_s, test::contentOf(u"/bin/true"_s)), u"プラグインではなく、プログラムです。"_s},
         // Permissions hold nobody back who may read every file, but no one reads a file that cannot be read at all.
-        {geteuid() == 0 ? u"/sys/bus/platform/uevent"_s : unreadable, u"アクセス権がありません。"_s},
+        {geteuid() == 0 ? u"/sys/bus/platform/uevent"_s : unreadable, noAccess},
         {folder.path(u"loop-a.so"_s), u"リンクが循環しています。"_s},
         {folder.path(u"folder.so"_s), u"通常のファイルではありません。"_s},
         {folder.path(u"pipe.so"_s), u"通常のファイルではありません。"_s},
         {folder.path(u"missing.so"_s), u"ファイルが見つかりません。"_s},
+        // Files that the kernel makes as they are read: the page map runs on for gigabytes, its log waits for news, and
+        // the file that clears page marks takes only writes.
+        {u"/proc/self/pagemap"_s, u"ファイルが大きすぎます。"_s},
+        {u"/proc/kmsg"_s, geteuid() == 0 ? u"ファイルがすぐには応じないため、読み書きできません。"_s : noAccess},
+        {u"/proc/self/clear_refs"_s, geteuid() == 0 ? u"この種類のファイルは読み書きできません。"_s : noAccess},
     };
     for (const auto& [path, reason] : refusals) {
         const Result<Plugin> loaded = Plugin::load(path);
@@ -109,4 +115,24 @@ TEST(PluginFile, TheFileThatIsLoadedIsTheFileThatWasChecked)
     EXPECT_TRUE(isMapped(checked));
     for (const QString& other : others)
         EXPECT_FALSE(isMapped(other)) << other.toStdString();
+}
+
+TEST(PluginFile, APluginFindsTheLibraryThatItNamesRelativeToItsOwnFolder)
+{
+    const test::ScratchFolder folder;
+    const QString plugin = folder.path(u"plug-ins/origin.so"_s);
+    const QString link = folder.path(u"elsewhere/origin.so"_s);
+    test::putFile(plugin, test::contentOf(QString::fromUtf8(ORIGIN_PLUGIN)));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"elsewhere"_s));
+    ASSERT_TRUE(QFile::link(plugin, link));
+    const QString dependency = QFileInfo(QString::fromUtf8(ORIGIN_DEPENDENCY)).fileName();
+    EXPECT_EQ(Plugin::load(plugin).reason(),
+              u"このプラグインが使うライブラリ「%1」が見つかりません。"_s.arg(dependency));
+
+    // Its folder is the one that holds the file, not the one of a link to it.
+    test::putFile(folder.path(u"plug-ins/"_s + dependency), test::contentOf(QString::fromUtf8(ORIGIN_DEPENDENCY)));
+    const Result<Plugin> loaded = Plugin::load(link);
+    ASSERT_TRUE(loaded) << loaded.reason().toStdString();
+    EXPECT_TRUE(isMapped(plugin));
+    EXPECT_TRUE(isMapped(folder.path(u"plug-ins/"_s + dependency)));
 }

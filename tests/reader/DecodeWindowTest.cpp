@@ -7,11 +7,13 @@
 #include "reader/ReaderFixture.h"
 #include "reader/document/PictureFiles.h"
 #include "reader/window/FitIWClass.h"
+#include "reader/window/PictureReading.h"
 #include "toolbar/ZtToolbar.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QProgressBar>
@@ -19,6 +21,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using reader::Window1;
 using test::partOf;
@@ -35,6 +38,15 @@ QStringList textsOfAllWindows()
     for (const Window1* window : test::shownWindows<Window1>())
         texts << test::textOf(window, "EditField1");
     return texts;
+}
+
+/// The most memory that this process has held, in bytes.
+qint64 peakMemory()
+{
+    const QByteArray status = test::contentOf(u"/proc/self/status"_s);
+    const qsizetype at = status.indexOf("VmHWM:");
+    EXPECT_GE(at, 0);
+    return status.mid(at + 6, status.indexOf('\n', at) - at - 6).trimmed().split(' ').value(0).toLongLong() * 1024;
 }
 
 struct DecodeWindow : test::Reader {
@@ -114,6 +126,12 @@ TEST_F(DecodeWindow, ARefusedFileIsNamedWithTheReasonHoweverItCame)
     QFile large(folder.write(u"large.tif"_s, "II*"));
     const QString loop = folder.path(u"loop.png"_s);
     ASSERT_TRUE(QFile::link(loop, loop));
+    // The kernel's log waits for news, which a reading must not wait for; the file that clears a process's page marks
+    // takes only writes.
+    const QString log = folder.path(u"log.png"_s);
+    const QString marks = folder.path(u"marks.png"_s);
+    ASSERT_TRUE(QFile::link(u"/proc/kmsg"_s, log));
+    ASSERT_TRUE(QFile::link(u"/proc/self/clear_refs"_s, marks));
     ASSERT_TRUE(large.resize((qint64{1} << 30) + 1));
     // A PNG of 9000 × 8000 pixels, up to its empty data.
     const QByteArray hugeHeader = test::hex("89504e470d0a1a0a 0000000d49484452 00002328 00001f40 080200000069d3a7fc"
@@ -128,6 +146,9 @@ TEST_F(DecodeWindow, ARefusedFileIsNamedWithTheReasonHoweverItCame)
          u"アニメーションの画素が多すぎます。全コマ合わせて 268,435,456 画素までです。"_s},
         {folder.write(u"vast.gif"_s, test::claimedAnimation({{65535, 65535}})), u"画像が大きすぎます。"_s},
         {loop, u"リンクが循環しています。"_s},
+        {log,
+         geteuid() == 0 ? u"ファイルがすぐには応じないため、読み書きできません。"_s : u"アクセス権がありません。"_s},
+        {marks, u"この種類のファイルは読み書きできません。"_s},
     };
     const std::function<void(const QString&)> sources[] = {
         [this](const QString& file) {
@@ -173,6 +194,19 @@ TEST_F(DecodeWindow, AFolderPassesOverWhatIsNoPictureButTellsOfAPictureItCannotR
     folder.write(u"c.png"_s, test::hex("89504e470d0a1a0a") + "damaged");
     window->decodeFilesAt(folder.path());
     EXPECT_EQ(text("EditField1"), u"「c.png」を開けませんでした。\n画像データが壊れています。"_s);
+}
+
+TEST_F(DecodeWindow, AFolderCostsTheMemoryOfItsPicturesHoweverLargeItsOtherFiles)
+{
+    pictureFile(u"a.png"_s, symbolOf("read"));
+    // A film, and what only begins as a picture, each far larger than the pictures; the file system stores neither.
+    QFile film(folder.write(u"b.mp4"_s, test::hex("00000018 66747970 6d703432")));
+    QFile large(folder.write(u"c.png"_s, test::hex("89504e470d0a1a0a")));
+    ASSERT_TRUE(film.resize(qint64{900} << 20) && large.resize(qint64{1000} << 20));
+    const qint64 before = peakMemory();
+    window->decodeFilesAt(folder.path());
+    EXPECT_EQ(text("EditField1"), u"「c.png」を開けませんでした。\n画像データが壊れています。"_s);
+    EXPECT_LT(peakMemory() - before, qint64{100} << 20);
 }
 
 TEST_F(DecodeWindow, CollectsASetAndShowsEachPartOrAllTogether)
@@ -508,6 +542,15 @@ TEST_F(LongReading, TheWindowShowsItsProgressAndAnswersWhileAnAnimationIsRead)
     EXPECT_FALSE(bar()->isVisible());
     read("after");
     EXPECT_EQ(text("EditField1"), u"after"_s);
+}
+
+TEST_F(LongReading, TheEndOfTheProgramStopsTheReadingsOfTheWindowsThatAreStillOpen)
+{
+    startReading();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(reader::PictureReading::endAll(std::chrono::seconds(5)));
+    EXPECT_LT(clock.elapsed(), 1000);
 }
 
 TEST_F(LongReading, AWindowThatClosesWhileItReadsGoesAtOnceAndTheOthersGoOn)

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Literals.h"
 #include "platform/Picture.h"
+#include "platform/PictureBytes.h"
 #include "platform/PictureCodec.h"
 
 namespace reader {
@@ -14,15 +15,15 @@ QStringList filesAt(const QString& path)
 
 PictureFile::PictureFile(const QString& path, const platform::DecodeWatch& watch)
 {
-    const Result<QByteArray> bytes = platform::readFile(path);
-    const std::optional<PictureType> type = bytes ? platform::pictureTypeOfContent(*bytes) : std::nullopt;
+    const Result<platform::PictureBytes> bytes = platform::readPictureBytes(path);
+    const std::optional<PictureType> type = bytes ? bytes->type : std::nullopt;
     m_otherContent = bytes && !type;
     if (!bytes) {
         m_refusal = bytes.reason();
     } else if (type == PictureType::Gif && path.endsWith(u".gif", Qt::CaseInsensitive)) {
-        openAnimation(*bytes);
+        openAnimation(bytes->bytes);
     } else {
-        const Result<QImage> picture = platform::decodePicture(*bytes, watch);
+        const Result<QImage> picture = platform::decodePicture(bytes->bytes, watch);
         m_still = picture.valueOr({});
         m_refusal = picture.reason();
     }

@@ -10,11 +10,21 @@
 #include "reader/shell/FileTypes.h"
 #include "reader/shell/GlobalModule.h"
 #include "reader/shell/Window2.h"
+#include "reader/window/PictureReading.h"
 #include "reader/window/Window1.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace reader {
+namespace {
+
+/// How long the end of the program waits for its readings, which end within the picture that they decode.
+constexpr std::chrono::seconds kReadingPatience(1);
+
+} // namespace
 
 App::App(std::unique_ptr<ScreenCapture> screen)
     : m_shotWin(std::move(screen))
@@ -59,6 +69,11 @@ void App::Event_Close()
 {
     NivUtil::writeAutomatically(GlobalModule::gPref().mFile, serializePreferences(GlobalModule::gPref()));
     NetPrefModule::FinishNet();
+    // A reading held by a read that never returns must not keep the program alive once all is written.
+    if (!PictureReading::endAll(kReadingPatience)) {
+        std::fflush(nullptr);
+        std::_Exit(EXIT_SUCCESS);
+    }
 }
 
 Window1* App::openWindow()

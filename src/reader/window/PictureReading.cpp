@@ -113,6 +113,36 @@ private:
     bool m_finished = false;
 };
 
+/// The channels of the readings that have been started, and the threads that read for them. Never destroyed, since a
+/// thread may outlive the end of the program's objects.
+struct PictureReading::Running {
+    std::mutex guard;
+    std::vector<std::weak_ptr<Channel>> channels;
+    QThreadPool threads;
+
+    static Running& instance()
+    {
+        static auto* const running = new Running;
+        return *running;
+    }
+
+    void add(const std::shared_ptr<Channel>& channel)
+    {
+        const std::lock_guard lock(guard);
+        std::erase_if(channels, [](const std::weak_ptr<Channel>& each) { return each.expired(); });
+        channels.push_back(channel);
+    }
+
+    void stopAll()
+    {
+        const std::lock_guard lock(guard);
+        for (const std::weak_ptr<Channel>& each : channels) {
+            if (const std::shared_ptr<Channel> channel = each.lock())
+                channel->stop();
+        }
+    }
+};
+
 PictureReading::PictureReading(Receivers receivers)
     : m_receivers(std::move(receivers))
 {
@@ -129,7 +159,9 @@ void PictureReading::start(const ReadSource& source)
 {
     stop();
     m_channel = std::make_shared<Channel>();
-    QThreadPool::globalInstance()->start([channel = m_channel, source] {
+    Running& running = Running::instance();
+    running.add(m_channel);
+    running.threads.start([channel = m_channel, source] {
         QRCodeClass engine;
         engine.setQrcodeDataInclude(true);
         readSource(source, engine, *channel);
@@ -143,6 +175,13 @@ void PictureReading::stop()
     m_handOver.stop();
     if (const std::shared_ptr<Channel> channel = std::exchange(m_channel, nullptr))
         channel->stop();
+}
+
+bool PictureReading::endAll(std::chrono::milliseconds patience)
+{
+    Running& running = Running::instance();
+    running.stopAll();
+    return running.threads.waitForDone(int(patience.count()));
 }
 
 void PictureReading::handOver()

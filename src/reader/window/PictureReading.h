@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -36,8 +37,14 @@ public:
     void stop();
     bool isRunning() const { return m_channel != nullptr; }
 
+    /// Stops every reading of the program and waits up to `patience` for their threads: whether all have ended. A
+    /// thread that a read of the system's holds may never end, and so the readings run on threads of their own, which
+    /// the end of the application does not wait for.
+    static bool endAll(std::chrono::milliseconds patience);
+
 private:
     class Channel;
+    struct Running;
     void handOver();
     void handOver(Channel& channel, std::vector<ReadStep> steps);
 
