@@ -11,7 +11,7 @@ BevelButton::BevelButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
 {
     setAutoDefault(false);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void BevelButton::setPicture(const QString& name)

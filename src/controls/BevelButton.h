@@ -2,7 +2,8 @@
 
 #include <QPushButton>
 
-/// A button that leaves the keyboard focus where it is. It may carry an icon, stay down, or pop up a menu.
+/// A button that a click or its mnemonic leaves the keyboard focus where it is, and that Tab reaches, as it reaches
+/// every button that a user may click. It may carry an icon, stay down, or pop up a menu.
 class BevelButton : public QPushButton {
     Q_OBJECT
 

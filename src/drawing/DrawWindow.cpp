@@ -3,6 +3,7 @@
 #include "controls/BevelButton.h"
 #include "controls/Dialogs.h"
 #include "controls/DragAndDrop.h"
+#include "controls/Keyboard.h"
 #include "controls/Look.h"
 #include "controls/WindowList.h"
 #include "drawing/Backdrop.h"
@@ -99,14 +100,22 @@ void DrawWindow::closeEvent(QCloseEvent* event)
 
 void DrawWindow::addToolRow()
 {
+    // Letters of the kinds' English names that the menus and the captions of the window leave free.
+    struct Tool {
+        ShapeKind kind;
+        char16_t key;
+    };
+    constexpr Tool kTools[] = {{Rectangle, u'R'}, {Ellipse, u'V'}, {Image, u'I'}, {Text, u'X'}};
     Place place{15, 10, 60, 42};
-    for (const ShapeKind kind : {Rectangle, Ellipse, Image, Text}) {
-        const QString name = controls::memberName("KatachiButton", qToUnderlying(kind));
-        connect(content()->addBevelButton(name, place, kindName(kind)), &BevelButton::clicked, this,
-                [this, kind] { AddObject(kind); });
+    for (const Tool& tool : kTools) {
+        const QString name = controls::memberName("KatachiButton", qToUnderlying(tool.kind));
+        connect(content()->addBevelButton(name, place, controls::withMnemonic(kindName(tool.kind), tool.key)),
+                &BevelButton::clicked, this, [this, kind = tool.kind] { AddObject(kind); });
         place.left += place.width;
     }
-    connect(content()->addBevelButton("BevelButton1", place, u"背景色"_s), &BevelButton::clicked, this, [this] {
+    BevelButton* background =
+        content()->addBevelButton("BevelButton1", place, controls::withMnemonic(u"背景色"_s, u'B'));
+    connect(background, &BevelButton::clicked, this, [this] {
         kc->Haikei();
         m_document.armCheck();
     });

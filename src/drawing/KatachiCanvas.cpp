@@ -27,6 +27,16 @@ QPoint nudgeOf(int key)
     }
 }
 
+bool isTab(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
+bool isForward(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
+}
+
 } // namespace
 
 KatachiCanvas::KatachiCanvas(DrawingDocument& document, QWidget* parent)
@@ -60,6 +70,13 @@ bool KatachiCanvas::event(QEvent* event)
     // A dialog that comes up during a press takes the release away.
     if (event->type() == QEvent::WindowBlocked)
         setDown(false);
+    // Before Qt takes Tab and Shift+Tab to the next control.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (plain && isTab(*key) && selectNext(isForward(*key)))
+            return true;
+    }
     return QWidget::event(event);
 }
 
@@ -104,8 +121,12 @@ void KatachiCanvas::mouseReleaseEvent(QMouseEvent* event)
 
 void KatachiCanvas::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_document.FocusObj())
+    if (isTab(*event) && event->modifiers().testFlag(Qt::ControlModifier))
+        focusNextPrevChild(isForward(*event));
+    else if (!m_document.FocusObj())
         event->ignore();
+    else if (event->key() == Qt::Key_Escape)
+        m_document.SentakuOFF();
     else if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
         m_document.DeleteObject();
     else
@@ -129,6 +150,15 @@ void KatachiCanvas::setDown(bool down)
 {
     mDown = down;
     m_document.holdCheck(down);
+}
+
+bool KatachiCanvas::selectNext(bool forward)
+{
+    const int count = static_cast<int>(m_document.drawing().obj.size());
+    const int target = m_document.target();
+    const int next = target == 0 ? (forward ? 1 : count) : target + (forward ? 1 : -1);
+    m_document.Sentaku(next);
+    return m_document.target() > 0;
 }
 
 void KatachiCanvas::dragTarget(Kado corner, QPoint step)

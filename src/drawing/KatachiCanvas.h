@@ -13,6 +13,10 @@ class DrawingDocument;
 
 /// Shows a drawing at its own size, and edits it with the mouse and the keys. Leaving the canvas with the button down
 /// drags the drawing away as a picture.
+///
+/// Tab selects the next shape, from the lowest to the topmost, and Shift+Tab the one before; past either end the
+/// keyboard goes on to the window's next control with no shape selected. Ctrl+Tab and Ctrl+Shift+Tab go there at once
+/// and keep the selection, for the inspector; Esc clears it.
 class KatachiCanvas : public QWidget {
     Q_OBJECT
 
@@ -40,6 +44,8 @@ private:
     void Update(const QRect& area);
     const QImage& offscreen();
     void setDown(bool down);
+    /// False past the last or the first shape, where the keyboard is to leave.
+    bool selectNext(bool forward);
     void dragTarget(Kado corner, QPoint step);
 
     DrawingDocument& m_document;

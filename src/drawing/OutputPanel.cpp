@@ -1,6 +1,7 @@
 #include "drawing/OutputPanel.h"
 
 #include "controls/BevelButton.h"
+#include "controls/Keyboard.h"
 #include "controls/Look.h"
 #include "drawing/SmallControls.h"
 #include "drawing/model/DrawPrefClass.h"
@@ -126,9 +127,10 @@ void OutputPanel::addButtons()
         connect(button, &BevelButton::clicked, this, signal);
         return button;
     };
-    BevelButton* SaveBB = addButton("SaveBB", 282, u"保存"_s, &OutputPanel::saveWanted);
-    addButton("SendBB", 386, u"送信"_s, &OutputPanel::sendWanted);
-    addButton("BevelButton4", 454, u"出力"_s, &OutputPanel::exportWanted);
+    // M for mailing and U for output, since E is the menu's.
+    BevelButton* SaveBB = addButton("SaveBB", 282, controls::withMnemonic(u"保存"_s, u'S'), &OutputPanel::saveWanted);
+    addButton("SendBB", 386, controls::withMnemonic(u"送信"_s, u'M'), &OutputPanel::sendWanted);
+    addButton("BevelButton4", 454, controls::withMnemonic(u"出力"_s, u'U'), &OutputPanel::exportWanted);
 
     SaveBB->setEnabled(false);
     connect(&m_document, &DrawingDocument::stateChanged, SaveBB,

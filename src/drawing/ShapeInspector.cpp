@@ -3,6 +3,7 @@
 #include "controls/BevelButton.h"
 #include "controls/Dialogs.h"
 #include "controls/EditFields.h"
+#include "controls/Keyboard.h"
 #include "controls/Look.h"
 #include "drawing/SmallControls.h"
 #include "drawing/model/DrawingDocument.h"
@@ -152,7 +153,8 @@ void ShapeInspector::addShapeMenu()
 void ShapeInspector::addLineAndFillControls()
 {
     PopupMenu1 = addPopup("PopupMenu1", {444, 37, 70, 18}, numberRows(0, 10), 1);
-    QLabel* widthCaption = addCaption(0, {347, 37, 90, 20}, u"フレーム"_s, Qt::AlignRight, PopupMenu1, u'R');
+    // L for the line, since R is the rectangle's.
+    QLabel* widthCaption = addCaption(0, {347, 37, 90, 20}, u"フレーム"_s, Qt::AlignRight, PopupMenu1, u'L');
     QLabel* colourCaption = addCaption(1, {347, 67, 90, 20}, u"フレーム／文字色"_s, Qt::AlignRight);
     IroErabi0 = add<Swatch>("IroErabi0", {449, 64, 60, 24}, Qt::black);
     FillCB = addCheckBox("FillCB", {357, 97, 86, 20}, u"フィルカラー"_s, true);
@@ -228,9 +230,12 @@ void ShapeInspector::addTextControls()
 
 void ShapeInspector::addCommandButtons()
 {
-    BevelButton* OrderBB = addBevelButton("OrderBB", {351, 356, 75, 22, Bottom}, u"オーダー"_s);
+    // A for arranging, since O is the menu's.
+    BevelButton* OrderBB =
+        addBevelButton("OrderBB", {351, 356, 75, 22, Bottom}, controls::withMnemonic(u"オーダー"_s, u'A'));
     OrderBB->setMenuRows({u"最前面へ"_s, u"前へ"_s, u"後ろへ"_s, u"最背面へ"_s});
-    QPushButton* DeletePB = addPushButton("DeletePB", {455, 356, 60, 22, Bottom}, u"削除"_s);
+    QPushButton* DeletePB =
+        addPushButton("DeletePB", {455, 356, 60, 22, Bottom}, controls::withMnemonic(u"削除"_s, u'D'));
     enableFor(kEveryKind, {OrderBB, DeletePB});
 
     connect(OrderBB, &BevelButton::rowChosen, this, [this](int row) { m_document.ArrangeObjectOrder(Order{row}); });

@@ -29,7 +29,7 @@ QToolButton* newArrow(const QString& name, Qt::ArrowType arrow, QAbstractSlider*
 Swatch::Swatch(const QColor& colour)
     : m_colour(colour)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void Swatch::setColour(const QColor& colour)
@@ -52,6 +52,12 @@ void Swatch::paintEvent(QPaintEvent*)
     painter.setOpacity(isEnabled() ? 1 : kDisabledOpacity);
     painter.fillRect(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder), m_colour);
     qDrawShadePanel(&painter, rect(), border, true, kBorder);
+    if (hasFocus()) {
+        // Over the border, where it hides none of the colour, and shows beside every colour.
+        constexpr int kMark = 2;
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kMark, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(kMark / 2.0, kMark / 2.0, -kMark / 2.0, -kMark / 2.0));
+    }
 }
 
 LittleArrows::LittleArrows(QAbstractSlider* slider)

@@ -6,7 +6,7 @@ class QAbstractSlider;
 
 namespace drawing {
 
-/// A button that shows a colour.
+/// A button that shows a colour. Tab reaches it, and marks it as the toolbar marks its buttons.
 class Swatch : public QAbstractButton {
     Q_OBJECT
 

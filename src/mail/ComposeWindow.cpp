@@ -39,10 +39,8 @@ void ComposeWindow::addButtons(int height)
     const int top = height - 28;
     SendMailBB = content()->addBevelButton("SendMailBB", {206, top, 80, 22, Follow::Corner}, u"メール送信"_s);
     BevelButton* cancel = content()->addBevelButton("CancelBB", {10, top, 80, 22, Follow::Corner}, u"キャンセル"_s);
-    for (BevelButton* button : {SendMailBB, cancel}) {
+    for (BevelButton* button : {SendMailBB, cancel})
         controls::setTextSize(button, kLargeText);
-        button->setFocusPolicy(Qt::TabFocus);
-    }
     SendMailBB->setEnabled(false);
     connect(SendMailBB, &BevelButton::clicked, this, &ComposeWindow::SendMailBB_Action);
     connect(cancel, &BevelButton::clicked, this, &ComposeWindow::CancelBB_Action);
@@ -57,8 +55,6 @@ void ComposeWindow::addPopups(int serverTop)
     recipient.popup = content()->addBevelButton("ToAddressListPM", {270, 6, 20, 20, Follow::Right}, {});
     sender.popup = content()->addBevelButton("AccountListPM", {270, 66, 20, 20, Follow::Right}, {});
     server.popup = content()->addBevelButton("SmtpListPM", {270, serverTop + 1, 20, 20, Follow::Corner}, {});
-    for (const AddressRow& row : m_rows)
-        row.popup->setFocusPolicy(Qt::TabFocus);
 }
 
 void ComposeWindow::addFields(const Form& form)

@@ -1,4 +1,5 @@
 #include "desktop/OnADesktop.h"
+#include "drawing/model/DrawingFormat.h"
 #include "engine/QRCodeClass.h"
 #include "mobile/VodafoneClass.h"
 
@@ -142,6 +143,41 @@ TEST_P(ByKeyboard, TheDocumentHasTheKeyboardBackOnceTheExportWindowCloses)
     }
     person.press(u"ctrl+e"_s);
     person.await(kExportWindow);
+}
+
+// Each key waits for what it needs: a mnemonic clicks its button a moment later, as the mouse does.
+TEST_P(ByKeyboard, TheDrawingEditorsButtonsAndShapesAreReachedByKeysAlone)
+{
+    person.start(kMaker, kMakerWindow);
+    person.press(u"alt+f"_s);
+    expectMenu(true);
+    person.press(u"d"_s);
+    person.await(kNewDrawingWindow);
+
+    person.press(u"alt+r"_s);
+    person.await(u"名称未設定\\*"_s);
+    person.pressAndAwaitChange(u"alt+x"_s, kCanvas);
+    // Back to the rectangle, which the arrows move; then the canvas menu, which needs a selected shape.
+    person.press(u"shift+Tab Right Right Down alt+c"_s);
+    expectMenu(true);
+    person.pressAndAwaitChange(u"o"_s, kCanvas);
+    // Through the two shapes below the ellipse, off the canvas and back along the tool row to its first button.
+    person.pressAndAwaitChange(u"shift+Tab "_s.repeated(7) + u"space"_s, kCanvas);
+    // Tab leaves the canvas past the last shape, Esc clears the selection, and Ctrl+Tab leaves with the selection.
+    person.press(u"Left Tab shift+Tab shift+Tab Up Escape Tab Down ctrl+Tab Tab Down"_s);
+
+    const QString file = folder.path(u"keys.nsd"_s);
+    person.press(u"alt+s"_s);
+    person.choosePath(folder.path(u"keys"_s));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(file); }));
+    const drawing::Drawing drawn = drawing::parseDrawing(contentOf(file)).valueOr({});
+    QStringList shapes;
+    for (const drawing::Katachi& shape : drawn.obj) {
+        const QRect bounds = shape.ichi.rect();
+        shapes << u"%1 at %2, %3, line %4"_s.arg(shape.name).arg(bounds.x()).arg(bounds.y()).arg(shape.sen_futosa);
+    }
+    EXPECT_EQ(shapes, (QStringList{u"矩形 1 at 82, 124, line 2"_s, u"文字 1 at 80, 122, line 0"_s,
+                                   u"楕円 1 at 80, 122, line 1"_s, u"矩形 2 at 79, 121, line 1"_s}));
 }
 
 /// Under fluxbox on a loaded machine the folder dialog sometimes does not take the Return that the harness types after

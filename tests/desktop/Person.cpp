@@ -192,6 +192,14 @@ bool Person::tabTo(const QRect& area, int times)
     return false;
 }
 
+void Person::pressAndAwaitChange(const QString& keys, const QRect& area)
+{
+    const auto look = [&] { return screenshot().copy(area.translated(windowPlace().topLeft())); };
+    const QImage before = look();
+    press(keys);
+    require(u"a change after "_s + keys, [&] { return look() != before; });
+}
+
 void Person::click(QPoint point, int times, int button)
 {
     xdotool(moveTo(windowPlace().topLeft() + point) + u"click --repeat %1 --delay 30 %2"_s.arg(times).arg(button));

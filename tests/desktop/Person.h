@@ -48,6 +48,9 @@ public:
     /// Presses Tab until the keyboard's mark shows in that part of the front window: until it looks otherwise than it
     /// did before the first Tab. At most `times` times; false if the mark never came.
     bool tabTo(const QRect& area, int times);
+    /// Presses `keys`, and waits until that part of the front window looks otherwise than it did before: for a key
+    /// whose effect comes a moment later, such as a mnemonic, which clicks its button as the mouse does.
+    void pressAndAwaitChange(const QString& keys, const QRect& area);
     /// With mouse button 1 left, 2 middle or 3 right.
     void click(QPoint point, int times = 1, int button = 1);
     /// One notch of the wheel: in a popup, the next row.

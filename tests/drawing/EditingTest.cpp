@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace drawing;
 using enum ShapeKind;
@@ -134,6 +135,101 @@ TEST_F(Editing, DeleteRemovesTheSelectedShapeAsBackspaceDoes)
         EXPECT_TRUE(drawing().obj.empty()) << key;
         EXPECT_EQ(window->document().target(), 0) << key;
     }
+}
+
+// Without a mouse: Tab on the canvas goes from shape to shape, and past the ends on to the next control with none
+// selected; Ctrl+Tab goes there at once and keeps the selection.
+TEST_F(Editing, TabSelectsEachShapeInTurnAndThenLeavesTheCanvas)
+{
+    for (const ShapeKind kind : {Rectangle, Ellipse, Text})
+        add(kind);
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int target;
+        QString focus;
+    };
+    const Step steps[] = {
+        {Qt::Key_Escape, {}, 0, u"kc"_s},
+        {Qt::Key_Tab, {}, 1, u"kc"_s},
+        {Qt::Key_Tab, {}, 2, u"kc"_s},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 1, u"kc"_s},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 0, u"BevelButton1"_s},
+        {Qt::Key_Tab, {}, 0, u"kc"_s},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 3, u"kc"_s},
+        {Qt::Key_Tab, {}, 0, u"RemoveBB"_s},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 0, u"kc"_s},
+        {Qt::Key_Tab, {}, 1, u"kc"_s},
+        {Qt::Key_Tab, Qt::ControlModifier, 1, u"RemoveBB"_s},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 1, u"kc"_s},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1, u"BevelButton1"_s},
+    };
+    for (const Step& step : steps) {
+        press(step.key, step.modifiers);
+        EXPECT_EQ(window->document().target(), step.target) << &step - steps;
+        EXPECT_EQ(window->focusWidget()->objectName(), step.focus) << &step - steps;
+    }
+    EXPECT_EQ(text("StaticText8"), u"L:80 / T:122 / W:80 / H:50"_s);
+    EXPECT_TRUE(find(window, "PopupMenu1")->isEnabled());
+}
+
+TEST_F(Editing, TheShapeThatTabSelectsTakesTheArrowsAndTheCanvasMenu)
+{
+    add(Rectangle);
+    add(Ellipse);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(test::menuItem(window, "CanvasNewText")->isEnabled());
+    press(Qt::Key_Tab);
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    EXPECT_EQ(drawing().obj[0].ichi, (basyo{81, 123, 80, 50}));
+    EXPECT_EQ(drawing().obj[1].ichi, (basyo{80, 122, 80, 50}));
+    choose(window, "CanvasNewText");
+    EXPECT_EQ(selected().syurui, kindName(Text));
+}
+
+// The check of the window's mnemonics finds a letter that leads to two places; this finds one that leads nowhere.
+TEST_F(Editing, AltAndAButtonsLetterClicksItAndLeavesTheKeyboardOnTheCanvas)
+{
+    QImage red(100, 60, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    desktop.paths << folder.path(u"red.png"_s);
+    ASSERT_TRUE(red.save(desktop.paths.last()));
+    // A mnemonic clicks as a person does, so the click ends a moment later.
+    const auto pressWithAlt = [this](Qt::Key key, const std::function<bool()>& effect) {
+        press(key, Qt::AltModifier);
+        EXPECT_TRUE(test::waitUntil(effect)) << key;
+        EXPECT_EQ(window->focusWidget(), canvas()) << key;
+    };
+    const std::pair<Qt::Key, ShapeKind> tools[] = {
+        {Qt::Key_R, Rectangle}, {Qt::Key_V, Ellipse}, {Qt::Key_I, Image}, {Qt::Key_X, Text}};
+    for (const auto& [key, kind] : tools) {
+        const qsizetype count = drawing().obj.size();
+        pressWithAlt(key, [&, added = kind] { return drawing().obj.size() > count && selected().is(added); });
+    }
+    find(window, "EditField1")->setFocus();
+    pressWithAlt(Qt::Key_D, [this] { return drawing().obj.size() == 3; });
+    desktop.colors << Qt::yellow;
+    pressWithAlt(Qt::Key_B, [this] { return drawing().Haikei_iro == Qt::yellow; });
+}
+
+TEST_F(Editing, TabReachesEveryButtonThatTheMouseCanClick)
+{
+    add(Rectangle);
+    QStringList reached;
+    for (int step = 0; step < 50; ++step) {
+        press(Qt::Key_Tab, window->focusWidget() == canvas() ? Qt::ControlModifier : Qt::NoModifier);
+        reached << window->focusWidget()->objectName();
+    }
+    QStringList clickable;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        // The slider beside a pair of arrows takes the arrow keys.
+        if (button->isEnabled() && !qobject_cast<const QToolButton*>(button))
+            clickable << button->objectName();
+    }
+    EXPECT_THAT(reached, testing::IsSupersetOf(clickable));
+    // The tool row, the shape menu, the swatches and the fill, order and delete, and the three at the bottom.
+    EXPECT_EQ(clickable.size(), 14);
 }
 
 TEST_F(Editing, ThePressTakesTheTopmostShapeUnlessItIsOnAHandle)
