@@ -231,8 +231,11 @@ TEST_F(Reader, KeepsAnsweringWhileTheClipboardsOwnerIsStoppedSaysWhyNothingIsPas
         {"Ctrl+V, after the Edit menu", false,
          [&] {
              person.click(kReaderEditMenu);
-             EXPECT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
-             person.press(u"Escape Escape"_s);
+             ASSERT_TRUE(test::waitUntil([&] { return person.popupIsOpen(); }));
+             // A click before the menu has let go of the pointer would go to the menu.
+             person.press(u"Escape"_s);
+             ASSERT_TRUE(test::waitUntil([&] { return !person.popupIsOpen(); }));
+             person.press(u"Escape"_s);
              person.click(kResultText);
              person.press(u"ctrl+a ctrl+v"_s);
              person.type(u"typed meanwhile"_s);
