@@ -526,6 +526,11 @@ TEST_F(Reader, SaysWhyItCannotOpenAFileThatItIsStartedWith)
     const QString notes = folder.write(u"notes.png"_s, "no picture");
     person.start(kReader, kReaderWindow, {folder.path(u"gone.png"_s)});
     person.awaitText(kResultText, u"「gone.png」を開けませんでした。\nファイルが見つかりません。"_s);
-    person.start(kReader, kReaderWindow, {notes});
+    const auto front = [&] { return person.desktop().run(u"xdotool"_s, {u"getwindowfocus"_s}).trimmed(); };
+    const QByteArray first = front();
+    // The running reader is handed the file, and shows it in a window of its own, which has the same title.
+    person.desktop().start(test::builtProgram(kReader), {notes});
+    ASSERT_TRUE(test::waitUntil([&] { return front() != first && person.inFront(kReaderWindow); }))
+        << "the window for notes.png is not in front";
     person.awaitText(kResultText, u"「notes.png」を開けませんでした。\n読み込める形式の画像ではありません。"_s);
 }
