@@ -71,12 +71,6 @@ bool QRCodeArrengeClass::CheckVodafoneCode(QByteArrayView text)
     return text.startsWith(kVodafoneHeader);
 }
 
-bool QRCodeArrengeClass::ReturnError(const QString& message)
-{
-    mErrMsg = message;
-    return false;
-}
-
 void QRCodeArrengeClass::GetMinimumCode()
 {
     mTestVersion = m_whole.smallestVersion();

@@ -26,13 +26,9 @@ public:
     /// Whether the text starts like the carrier's multi-item data, which are binary.
     static bool CheckVodafoneCode(QByteArrayView text);
 
-    /// Sets `mErrMsg` and gives false.
-    bool ReturnError(const QString& message);
-
     QList<QRCodeModeClass> mCode;   ///< The symbols in reading order.
     bool mOverVersionError = false; ///< The text is too long for the version or the count.
-    QString mErrMsg;
-    QString mEncodeName; ///< The modes of the whole text, for display.
+    QString mEncodeName;            ///< The modes of the whole text, for display.
 
 private:
     /// Both ends included.

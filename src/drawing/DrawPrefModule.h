@@ -16,7 +16,6 @@ namespace drawing::DrawPrefModule {
 /// What the drawing editor holds for a run; the application object of the program that has the editor owns it.
 struct DrawState : RunState<DrawState> {
     DrawPrefClass pref;
-    /// The open drawing windows, in the order of opening.
     WindowList<DrawWindow> windows;
     bool started = false; ///< `InitDraw` has run.
 };
@@ -24,6 +23,12 @@ struct DrawState : RunState<DrawState> {
 inline DrawPrefClass& gDrawPref()
 {
     return DrawState::current().pref;
+}
+
+/// The open drawing windows, in the order of opening.
+inline WindowList<DrawWindow>& gDWL()
+{
+    return DrawState::current().windows;
 }
 
 QDir gSimpleDrawFolder();

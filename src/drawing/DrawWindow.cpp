@@ -51,19 +51,14 @@ DrawWindow::DrawWindow(const Commands* programCommands, MailPicture mailPicture)
     // The settings of the last drawing, brought into the sliders' range, are where a new one starts.
     m_document.cancelCheck();
     showState();
-    DrawPrefModule::DrawState::current().windows.add(this);
+    DrawPrefModule::gDWL().add(this);
     kc->setFocus();
-}
-
-const QList<DrawWindow*>& DrawWindow::gDWL()
-{
-    return DrawPrefModule::DrawState::current().windows.windows();
 }
 
 bool DrawWindow::closeAllForQuit()
 {
     // A copy, since a file that is handed over during a question opens one more window.
-    const auto windows = QList(gDWL());
+    const auto windows = QList(DrawPrefModule::gDWL().windows());
     if (!std::ranges::all_of(windows, &DrawWindow::mayDiscard))
         return false;
     for (DrawWindow* window : windows) {

@@ -23,9 +23,6 @@ public:
     /// opens the program's compose window.
     DrawWindow(const Commands* programCommands, MailPicture mailPicture);
 
-    /// Every open drawing window, the oldest first.
-    static const QList<DrawWindow*>& gDWL();
-
     /// Asks about each modified drawing, and then closes all drawing windows. If the user cancels, or a drawing cannot
     /// be saved, it closes none and gives false.
     static bool closeAllForQuit();

@@ -5,11 +5,10 @@
 #include "drawing/model/DrawingDocument.h"
 #include "drawing/model/WorkFolder.h"
 #include "helpers/Icons.h"
+#include "platform/Clipboard.h"
 #include "platform/FileCodes.h"
 #include "platform/Literals.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMimeData>
 
 namespace drawing {
@@ -82,9 +81,9 @@ void PictureOutput::copy()
         controls::showMessage(m_window, u"画像をコピーできませんでした。\n"_s + bytes.reason());
         return;
     }
-    auto* data = new QMimeData;
+    auto data = std::make_unique<QMimeData>();
     data->setData(platform::pictureTypeInfo(output.type()).mimeType, *bytes);
-    QGuiApplication::clipboard()->setMimeData(data);
+    platform::setClipboardContent(std::move(data));
 }
 
 } // namespace drawing

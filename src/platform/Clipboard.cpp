@@ -226,4 +226,9 @@ QStringList clipboardFormats(QClipboard::Mode mode)
     return source ? source->formats() : QStringList();
 }
 
+void setClipboardContent(std::unique_ptr<QMimeData> data, QClipboard::Mode mode)
+{
+    QGuiApplication::clipboard()->setMimeData(data.release(), mode);
+}
+
 } // namespace platform

@@ -25,6 +25,9 @@ std::unique_ptr<QMimeData> clipboardContent(const QStringList& formats, QClipboa
 /// The formats that the clipboard offers, in MIME terms; none while its owner does not answer.
 QStringList clipboardFormats(QClipboard::Mode mode = QClipboard::Clipboard);
 
+/// Makes this program the owner of the clipboard, with `data`, which it keeps until another copy replaces it.
+void setClipboardContent(std::unique_ptr<QMimeData> data, QClipboard::Mode mode = QClipboard::Clipboard);
+
 /// Tells, as it happens, of each ask above that got nothing because the owner of that clipboard does not answer, so
 /// that a window can say why its paste does nothing.
 class ClipboardSilence : public QObject {

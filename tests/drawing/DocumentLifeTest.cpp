@@ -211,7 +211,7 @@ TEST_F(DocumentLife, SnapshotsAndSettingsThatCannotBeWrittenAreToldOnceAndStopNo
         answer(kDoNotSave);
         choose(window, "FileClose");
     }
-    EXPECT_THAT(DrawWindow::gDWL(), ElementsAre());
+    EXPECT_THAT(DrawPrefModule::gDWL().windows(), ElementsAre());
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith(DrawPrefModule::gDrawWorkFolder().path())) << told[0].toStdString();
 }
@@ -234,7 +234,7 @@ TEST_F(DocumentLife, ClosingAlwaysAsksAndOnlyAnAnswerThatWasCarriedOutCloses)
     for (const auto& refusal : refusals) {
         test::whenShown(refusal);
         choose(window, "FileClose");
-        ASSERT_THAT(DrawWindow::gDWL(), ElementsAre(window.data())) << &refusal - refusals;
+        ASSERT_THAT(DrawPrefModule::gDWL().windows(), ElementsAre(window.data())) << &refusal - refusals;
     }
     EXPECT_EQ(desktop.proposals.size(), 2);
     EXPECT_EQ(desktop.messages.size(), 1);
@@ -243,7 +243,7 @@ TEST_F(DocumentLife, ClosingAlwaysAsksAndOnlyAnAnswerThatWasCarriedOutCloses)
     desktop.paths << folder.path(u"a.nsd"_s);
     test::whenShown<DrawCancelWindow>([](DrawCancelWindow* question) { QTest::keyClick(question, Qt::Key_Return); });
     choose(window, "FileClose");
-    EXPECT_THAT(DrawWindow::gDWL(), ElementsAre());
+    EXPECT_THAT(DrawPrefModule::gDWL().windows(), ElementsAre());
     EXPECT_EQ(stored(u"a.nsd"_s).size, QSize(123, 294));
 
     DrawPrefClass written;
@@ -260,7 +260,7 @@ TEST_F(DocumentLife, QuittingAsksOnlyAboutModifiedDrawingsAndCancellingClosesNon
 
     answer(kCancel);
     EXPECT_FALSE(DrawWindow::closeAllForQuit());
-    EXPECT_EQ(DrawWindow::gDWL().size(), 2);
+    EXPECT_EQ(DrawPrefModule::gDWL().windows().size(), 2);
     answer(kSave);
     EXPECT_TRUE(DrawWindow::closeAllForQuit());
     EXPECT_EQ(questions, 2);

@@ -1,3 +1,4 @@
+#include "drawing/DrawPrefModule.h"
 #include "drawing/DrawWindow.h"
 #include "drawing/model/DrawingFormat.h"
 #include "maker/MakerFixture.h"
@@ -123,8 +124,8 @@ TEST_F(Shell, ADrawingGetsAWindowOnlyIfItCanBeRead)
     EXPECT_THAT(shownWindows<drawing::DrawWindow>(), IsEmpty());
 
     app.Event_OpenDocument(folder.write(u"whole.nsd"_s, whole));
-    ASSERT_THAT(drawing::DrawWindow::gDWL(), SizeIs(1));
-    EXPECT_EQ(drawing::DrawWindow::gDWL()[0]->title(), u"whole.nsd"_s);
+    ASSERT_THAT(drawing::DrawPrefModule::gDWL().windows(), SizeIs(1));
+    EXPECT_EQ(drawing::DrawPrefModule::gDWL().windows()[0]->title(), u"whole.nsd"_s);
 }
 
 TEST_F(Shell, ADrawingIsMailedThroughTheMakersComposeWindowWhichRemembersTheDraft)

@@ -4,11 +4,11 @@
 #include "engine/SymbolPictures.h"
 #include "helpers/PictureFitting.h"
 #include "maker/prefs/PreferModule.h"
+#include "platform/Clipboard.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 
 namespace maker {
@@ -49,8 +49,11 @@ void FitCanClass::contextMenuEvent(QContextMenuEvent* event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (int zoom = 1; zoom <= kLargestZoom; ++zoom) {
         menu->addAction(u"コピー %1倍"_s.arg(zoom), this, [this, zoom] {
-            if (const QImage picture = clipPicture(zoom, mExpBackColor); !picture.isNull())
-                QApplication::clipboard()->setImage(picture);
+            if (const QImage picture = clipPicture(zoom, mExpBackColor); !picture.isNull()) {
+                auto data = std::make_unique<QMimeData>();
+                data->setImageData(picture);
+                platform::setClipboardContent(std::move(data));
+            }
         });
     }
     menu->popup(event->globalPos());

@@ -6,9 +6,8 @@
 #include "export/MultiSaveWin.h"
 #include "maker/document/FitCanClass.h"
 #include "maker/prefs/PreferModule.h"
+#include "platform/Clipboard.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
 
@@ -91,12 +90,12 @@ void ResultView::copy()
     emit symbolsNeeded();
     if (!hasSymbols())
         return controls::beep();
-    auto* data = new QMimeData;
+    auto data = std::make_unique<QMimeData>();
     data->setImageData(QrCan->clipPicture(1, Qt::white));
     // An empty text would still be text to paste, and a field that takes the paste would take that.
     if (const QString selected = ResultDataEF->selectedText(); !selected.isEmpty())
         data->setText(selected);
-    QApplication::clipboard()->setMimeData(data);
+    platform::setClipboardContent(std::move(data));
 }
 
 void ResultView::SetOnOfColor(int index)

@@ -97,7 +97,7 @@ App::~App()
 {
     // Windows that were still waiting for their document have never closed, and use the commands of this object.
     qDeleteAll(QList(gCWL().windows()));
-    qDeleteAll(QList(drawing::DrawWindow::gDWL()));
+    qDeleteAll(QList(drawing::DrawPrefModule::gDWL().windows()));
     delete gEmoWin();
 }
 

@@ -1,7 +1,7 @@
 #include "reader/document/ResultDocument.h"
 
 #include "engine/EngineErrors.h"
-#include "engine/QRCodeModule.h"
+#include "engine/QRCodeClass.h"
 #include "engine/SymbolPictures.h"
 #include "platform/Literals.h"
 
@@ -76,11 +76,6 @@ void ResultDocument::setSource(const QString& file)
     mOrgFile = file;
     if (mOrgName.isEmpty())
         mOrgName = baseName(file);
-}
-
-Result<std::vector<QRCodeDataClass>> ResultDocument::read(const QImage& picture)
-{
-    return read(picture, *QRCodeModule::gQr);
 }
 
 Result<std::vector<QRCodeDataClass>> ResultDocument::read(const QImage& picture, QRCodeClass& engine)

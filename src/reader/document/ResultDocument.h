@@ -19,9 +19,8 @@ public:
     void setSource(const QString& file);
 
     /// The symbol in a picture, or why it cannot be taken: one of the engine's texts, or that the picture shows several
-    /// symbols. A picture of every part of one divided set gives those parts, in their order. Decodes with the shared
-    /// engine, which the program has started before it opens any window, unless it is given another.
-    static Result<std::vector<QRCodeDataClass>> read(const QImage& picture);
+    /// symbols. A picture of every part of one divided set gives those parts, in their order. Decodes with `engine`,
+    /// which no other thread may use meanwhile.
     static Result<std::vector<QRCodeDataClass>> read(const QImage& picture, QRCodeClass& engine);
 
     /// Adds a symbol to the set that it continues, or starts anew with it.

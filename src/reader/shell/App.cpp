@@ -2,7 +2,6 @@
 
 #include "controls/Dialogs.h"
 #include "controls/Window.h"
-#include "engine/QRCodeModule.h"
 #include "helpers/AutomaticWrites.h"
 #include "helpers/SetUp.h"
 #include "mail/NetPref.h"
@@ -50,8 +49,6 @@ Result<> App::Event_Open()
     NivUtil::InitilizeNivUtil(u"SCMR"_s, u"Scanmoor"_s, kSettingsNumber, true, u".prf"_s);
     NetPrefModule::InitNet();
     GlobalModule::SetMyFolder();
-    // The engine starts here, once, and lives to the end of the run: the windows only decode with it.
-    QRCodeModule::InitEngine();
     return {};
 }
 

@@ -35,7 +35,6 @@ public:
     void start(const ReadSource& source);
     /// Drops what is not yet handed over; `finished` does not follow.
     void stop();
-    bool isRunning() const { return m_channel != nullptr; }
 
     /// Stops every reading of the program and waits up to `patience` for their threads: whether all have ended. A
     /// thread that a read of the system's holds may never end, and so the readings run on threads of their own, which
