@@ -122,7 +122,10 @@ TEST_P(ByKeyboard, TheChevronOfANarrowToolbarOpensToTheButtonsThatDoNotFit)
     ASSERT_TRUE(person.tabTo(chevron, kControlsOfTheWindow)) << "the chevron takes no keyboard";
     // The text page's button is the last one in view that is enabled.
     person.press(u"Left space"_s);
-    EXPECT_TRUE(waitUntil([&] { return person.copiedText(kPageText) != onlyItem; })) << "the text page never showed";
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<QString> shown = person.copiedText(kPageText);
+        return shown && *shown != onlyItem;
+    })) << "the text page never showed";
 
     ASSERT_TRUE(person.tabTo(chevron, kControlsOfTheWindow)) << "the chevron takes no keyboard";
     person.press(u"space"_s);

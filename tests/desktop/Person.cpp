@@ -275,10 +275,11 @@ void Person::awaitText(QPoint field, const QString& text)
     require(u"the text "_s + text, [&] { return copiedText(field) == text; });
 }
 
-QString Person::copiedText(QPoint field)
+std::optional<QString> Person::copiedText(QPoint field)
 {
     click(field);
-    return fieldText();
+    // Briefly, since its callers ask again: the click may have come before the window was ready for it.
+    return copyOfField(waitBriefly);
 }
 
 void Person::awaitSymbol(const QRect& area, const QByteArray& bytes)

@@ -81,8 +81,8 @@ public:
 
     /// Waits until copying everything from the field at that point gives `text`.
     void awaitText(QPoint field, const QString& text);
-    /// What copying everything from the field at that point gives now.
-    QString copiedText(QPoint field);
+    /// What copying everything from the field at that point gives, if the program copies it within a few seconds.
+    std::optional<QString> copiedText(QPoint field);
     /// Waits until a scanner that is held to that part of the front window reads `bytes`.
     void awaitSymbol(const QRect& area, const QByteArray& bytes);
 

@@ -87,7 +87,7 @@ struct Reader : OnADesktop {
             person.putOnClipboard(stale);
             QString& result = results.emplace_back();
             EXPECT_TRUE(test::waitUntil([&] {
-                result = person.copiedText(kResultText);
+                result = person.copiedText(kResultText).value_or(QString());
                 return !result.isEmpty() && result != stale;
             }));
         }
