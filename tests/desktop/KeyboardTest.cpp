@@ -105,6 +105,39 @@ TEST_P(ByKeyboard, TabAndSpaceReachTheReadersResultPagesOnItsToolbar)
     person.awaitText(kResultText, u"Soon."_s);
 }
 
+TEST_P(ByKeyboard, ACaptionsKeyAndTabReachTheButtonsOfTheReadersMailAndBookmarkPages)
+{
+    // A browser of the test's own, which notes the address that it is asked to show.
+    const QString shown = folder.path(u"shown"_s);
+    const QString browser = folder.path(u"xdg-open"_s);
+    test::putFile(browser, u"#!/bin/sh\nprintf %s \"$1\" >'%1'\n"_s.arg(shown).toUtf8());
+    ASSERT_TRUE(QFile::setPermissions(browser, QFile::ReadOwner | QFile::ExeOwner));
+    person.desktop().setVariable(u"PATH"_s, folder.path() + u':' + qEnvironmentVariable("PATH"));
+
+    const struct {
+        QString file;
+        QByteArray payload;
+        QString captionKey;
+        QString field; ///< What the field that the caption names holds: the last before the button.
+        std::function<void()> awaitEffect;
+    } pages[] = {
+        {u"mail.png"_s, "MATMSG:TO:friend@example.com;SUB:Hello;BODY:Soon.;;", u"b"_s, u"Soon."_s,
+         [&] { person.await(u"メール送信"_s); }},
+        {u"bookmark.png"_s, "MEBKM:TITLE:Example;URL:http://example.com/;;", u"u"_s, u"http://example.com/"_s,
+         [&] {
+             EXPECT_TRUE(waitUntil([&] { return QFile::exists(shown) && contentOf(shown) == "http://example.com/"; }));
+         }},
+    };
+    for (const auto& page : pages) {
+        person.start(kReader, page.file, {symbolFile(page.file, page.payload)});
+        person.press(u"alt+"_s + page.captionKey);
+        ASSERT_EQ(person.fieldText(), page.field) << page.file.toStdString() << ": the caption's key leads elsewhere";
+        ASSERT_TRUE(person.tabTo(kReaderPageButton, 1)) << page.file.toStdString() << ": Tab passes the button by";
+        person.press(u"space"_s);
+        page.awaitEffect();
+    }
+}
+
 TEST_P(ByKeyboard, TheChevronOfANarrowToolbarOpensToTheButtonsThatDoNotFit)
 {
     constexpr int kControlsOfTheWindow = 20;

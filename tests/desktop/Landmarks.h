@@ -42,6 +42,8 @@ constexpr int kNarrowReader = 540;
 constexpr int kChevronBesideTheEdge = 22;
 /// On a reader's mail page, and in the reader's compose window.
 constexpr QPoint kReaderMailButton(520, 470);
+/// Around the button in the bottom right corner of a reader's result page, and the keyboard's mark on it.
+constexpr QRect kReaderPageButton(470, 450, 114, 40);
 constexpr QPoint kComposeSender(150, 76);
 constexpr QPoint kComposeServer(150, 331);
 constexpr QPoint kComposeSend(246, 423);

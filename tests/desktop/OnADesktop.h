@@ -61,12 +61,17 @@ struct OnADesktop : testing::Test {
         person.click(landmarks::kComposeSend);
     }
 
+    /// A picture of a symbol of `payload` in the working folder, at four pixels a module; its path.
+    QString symbolFile(const QString& name, const QByteArray& payload) const
+    {
+        EXPECT_TRUE(platform::enlarged(QRCodeClass(true).GetQRCodeFrame(payload), 4).save(folder.path(name)));
+        return folder.path(name);
+    }
+
     /// A picture of a mail symbol in the working folder, for the reader's mail page; its path.
     QString mailSymbolFile() const
     {
-        const QImage mail = QRCodeClass(true).GetQRCodeFrame("MATMSG:TO:friend@example.com;SUB:Hello;BODY:Soon.;;");
-        EXPECT_TRUE(platform::enlarged(mail, 4).save(folder.path(u"mail.png"_s)));
-        return folder.path(u"mail.png"_s);
+        return symbolFile(u"mail.png"_s, "MATMSG:TO:friend@example.com;SUB:Hello;BODY:Soon.;;");
     }
 
     static QString settingsPath(const QString& name)

@@ -8,6 +8,7 @@
 #include "support/LayoutFaults.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
@@ -146,6 +147,77 @@ TEST_F(ResultPages, NothingIsClippedOrOverlapsAtAnySize)
     }
 }
 
+/// Each page from the top: the controls that Tab stops at, and those of them that a caption's Alt key leads to.
+struct PageKeys {
+    ResultPage page;
+    QStringList stops;
+    QStringList captioned;
+};
+
+const PageKeys kPageKeys[] = {
+    {ResultPage::Text, {u"EditField1"_s, u"HexCB"_s, u"TextExportBB"_s}, {}},
+    {ResultPage::Content,
+     {u"ContentTypeEF"_s, u"ContentSizeEF"_s, u"BevelButton6"_s},
+     {u"ContentTypeEF"_s, u"ContentSizeEF"_s}},
+    {ResultPage::VodafoneData, {u"VfLb"_s, u"BevelButton3"_s}, {}},
+    {ResultPage::Address,
+     {u"AddressNameEF"_s, u"AddressYomiEF"_s, u"AddressTelEF"_s, u"AddressMailEF"_s, u"AddressAddressEF"_s,
+      u"AddressMemoEF"_s, u"AbAddBB"_s},
+     {u"AddressNameEF"_s, u"AddressYomiEF"_s, u"AddressTelEF"_s, u"AddressMailEF"_s, u"AddressAddressEF"_s,
+      u"AddressMemoEF"_s}},
+    {ResultPage::Bookmark,
+     {u"PageTitleEF"_s, u"PageUrlEF"_s, u"BookMarkShowURLBB"_s},
+     {u"PageTitleEF"_s, u"PageUrlEF"_s}},
+    {ResultPage::Mail,
+     {u"MailAddressEF"_s, u"MailSubjectEF"_s, u"MailBodyEF"_s, u"BevelButton5"_s},
+     {u"MailAddressEF"_s, u"MailSubjectEF"_s, u"MailBodyEF"_s}},
+    {ResultPage::Appli,
+     {u"AppliAdfEF"_s, u"AppliCmdEF"_s, u"AppliParamLB"_s},
+     {u"AppliAdfEF"_s, u"AppliCmdEF"_s, u"AppliParamLB"_s}},
+};
+
+/// The focus after each of `times` presses of a key, by the names of the controls.
+QStringList stepFocus(Qt::Key key, qsizetype times)
+{
+    QStringList stops;
+    for (qsizetype time = 0; time < times; ++time) {
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        stops << QApplication::focusWidget()->objectName();
+    }
+    return stops;
+}
+
+TEST_F(ResultPages, TabAndShiftTabGoDownEachPageToItsButtonAndBackUp)
+{
+    read("a text to export");
+    test::activate(window);
+    auto* pages = test::find<QStackedWidget>(window, "ResultPP");
+    for (const auto& [page, stops, captioned] : kPageKeys) {
+        pages->setCurrentIndex(int(page));
+        test::find(window, stops.first())->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(stepFocus(Qt::Key_Tab, stops.size() - 1), stops.mid(1));
+        test::find(window, stops.last())->setFocus(Qt::TabFocusReason);
+        const QStringList up(stops.rbegin() + 1, stops.rend());
+        EXPECT_EQ(stepFocus(Qt::Key_Backtab, up.size()), up);
+    }
+}
+
+TEST_F(ResultPages, EachCaptionHasAnAltKeyToItsFieldThatNothingElseInSightTakes)
+{
+    auto* pages = test::find<QStackedWidget>(window, "ResultPP");
+    for (const auto& [page, stops, captioned] : kPageKeys) {
+        pages->setCurrentIndex(int(page));
+        QStringList led;
+        for (const QLabel* caption : pages->currentWidget()->findChildren<QLabel*>()) {
+            if (caption->buddy())
+                led << caption->buddy()->objectName();
+        }
+        EXPECT_EQ(led, captioned);
+        EXPECT_THAT(test::mnemonicFaults(window, test::Mnemonics::OfWhatShows), IsEmpty()) << "page " << int(page);
+    }
+}
+
 TEST_F(ResultPages, EveryActionButtonHasAnIcon)
 {
     for (const char* name :
@@ -157,9 +229,9 @@ TEST(FieldsPage, TextsGoToAndComeFromTheFieldsOfTheirNamesInAnyOrderOfTheForm)
 {
     using enum reader::PageField::Kind;
     constexpr reader::PageField kFields[] = {
-        {nullptr, {}, {}, Lines, "SecondEF", {0, 0, 100, 40}},
-        {nullptr, {}, {}, Line, "FirstEF", {0, 50, 100, 22}},
-        {nullptr, {}, {}, Line, "LeftOutEF", {0, 80, 100, 22}},
+        {nullptr, {}, {}, {}, Lines, "SecondEF", {0, 0, 100, 40}},
+        {nullptr, {}, {}, {}, Line, "FirstEF", {0, 50, 100, 22}},
+        {nullptr, {}, {}, {}, Line, "LeftOutEF", {0, 80, 100, 22}},
     };
     reader::FieldsPage page({0, 0, 100, 110}, reader::PageForm{kFields});
     page.setContent({{{u"LeftOutEF"_s, u"old"_s}}});

@@ -98,34 +98,36 @@ QStringList faultsOf(const Panel* panel)
 }
 
 /// What takes the keyboard by Alt and a letter, by the letter, and who.
-QMultiMap<QString, QString> mnemonicsOf(const QWidget* window)
+QMultiMap<QString, QString> mnemonicsOf(const QWidget* window, Mnemonics among)
 {
     QMultiMap<QString, QString> keys;
-    const auto note = [&keys](const QString& text, const QString& who) {
+    const auto note = [&](const QWidget* control, const QString& text, const QString& who) {
+        if (among == Mnemonics::OfWhatShows && !control->isVisibleTo(window))
+            return;
         if (const QKeySequence key = QKeySequence::mnemonic(text); !key.isEmpty())
             keys.insert(key.toString(), who);
     };
     for (const QLabel* label : window->findChildren<QLabel*>())
-        note(label->text(), label->objectName());
+        note(label, label->text(), label->objectName());
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        note(button->text(), button->objectName());
+        note(button, button->text(), button->objectName());
     for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) {
         for (const QAction* title : bar->actions())
-            note(title->text(), u"the menu "_s + title->text());
+            note(bar, title->text(), u"the menu "_s + title->text());
     }
     return keys;
 }
 
 } // namespace
 
-QStringList mnemonicFaults(const QWidget* window)
+QStringList mnemonicFaults(const QWidget* window, Mnemonics among)
 {
     QStringList faults;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (label->buddy() && QKeySequence::mnemonic(label->text()).isEmpty())
             faults << label->objectName() + u" has no mnemonic"_s;
     }
-    const QMultiMap<QString, QString> keys = mnemonicsOf(window);
+    const QMultiMap<QString, QString> keys = mnemonicsOf(window, among);
     for (const QString& key : keys.uniqueKeys()) {
         if (const QStringList owners = keys.values(key); owners.size() > 1)
             faults << key + u" leads to "_s + QStringList(owners.rbegin(), owners.rend()).join(u" and "_s);

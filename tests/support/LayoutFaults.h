@@ -10,8 +10,14 @@ namespace test {
 /// that overlap another control, and controls that stick out of their panel.
 QStringList layoutFaults(const QWidget* window);
 
+/// Which controls of a window `mnemonicFaults` weighs against each other.
+enum class Mnemonics {
+    OfTheWindow, ///< All of them, also on different pages.
+    OfWhatShows, ///< Those that show now: a hidden control's mnemonic does nothing.
+};
+
 /// The Alt keys of a window that lead nowhere or to two places, one line for each: a caption of a field without a
-/// mnemonic, and a mnemonic that two captions, buttons or menu titles of the window share, also on different pages.
-QStringList mnemonicFaults(const QWidget* window);
+/// mnemonic, and a mnemonic that two captions, buttons or menu titles of the window share.
+QStringList mnemonicFaults(const QWidget* window, Mnemonics among = Mnemonics::OfTheWindow);
 
 } // namespace test

@@ -12,44 +12,48 @@ using enum PageField::Kind;
 using enum Follow;
 
 constexpr PageField kContentFields[] = {
-    {"StaticText20", u"タイプ:", {245, 81, 62, 20}, Line, "ContentTypeEF", {310, 80, 280, 22, Width}},
-    {"StaticText21", u"サイズ:", {245, 106, 62, 20}, Line, "ContentSizeEF", {310, 105, 280, 22, Width}},
-    {nullptr, {}, {}, Picture, "ResultCan", {245, 137, 350, 290, Size}},
+    {"StaticText20", u"タイプ:", u'T', {245, 81, 62, 20}, Line, "ContentTypeEF", {310, 80, 280, 22, Width}},
+    {"StaticText21", u"サイズ:", u'S', {245, 106, 62, 20}, Line, "ContentSizeEF", {310, 105, 280, 22, Width}},
+    {nullptr, {}, {}, {}, Picture, "ResultCan", {245, 137, 350, 290, Size}},
 };
 
 constexpr PageField kAddressFields[] = {
-    {"StaticText6", u"名前:", {250, 83, 58, 20}, Line, "AddressNameEF", {310, 82, 280, 22, Width}},
-    {"StaticText7", u"よみ:", {250, 109, 58, 20}, Line, "AddressYomiEF", {310, 108, 280, 22, Width}},
-    {"StaticText8", u"電話番号:", {250, 137, 58, 20}, Lines, "AddressTelEF", {310, 136, 280, 60, Width}},
-    {"StaticText9", u"メール:", {250, 204, 58, 20}, Lines, "AddressMailEF", {310, 204, 280, 60, Width}},
-    {"StaticText11", u"住所:", {250, 272, 58, 20}, Lines, "AddressAddressEF", {310, 270, 280, 62, Width}},
-    {"StaticText10", u"メモ:", {250, 339, 58, 20}, Lines, "AddressMemoEF", {310, 339, 280, 83, Size}},
+    {"StaticText6", u"名前:", u'N', {244, 83, 64, 20}, Line, "AddressNameEF", {310, 82, 280, 22, Width}},
+    {"StaticText7", u"よみ:", u'Y', {244, 109, 64, 20}, Line, "AddressYomiEF", {310, 108, 280, 22, Width}},
+    {"StaticText8", u"電話番号:", u'P', {244, 137, 64, 20}, Lines, "AddressTelEF", {310, 136, 280, 60, Width}},
+    {"StaticText9", u"メール:", u'M', {244, 204, 64, 20}, Lines, "AddressMailEF", {310, 204, 280, 60, Width}},
+    {"StaticText11", u"住所:", u'A', {244, 272, 64, 20}, Lines, "AddressAddressEF", {310, 270, 280, 62, Width}},
+    {"StaticText10", u"メモ:", u'O', {244, 339, 64, 20}, Lines, "AddressMemoEF", {310, 339, 280, 83, Size}},
 };
 
 constexpr PageField kBookmarkFields[] = {
-    {"StaticText12", u"タイトル:", {250, 86, 58, 20}, Lines, "PageTitleEF", {310, 85, 280, 60, Width}},
-    {"StaticText13", u"ＵＲＬ:", {250, 158, 58, 20}, Lines, "PageUrlEF", {310, 157, 280, 266, Size}},
+    {"StaticText12", u"タイトル:", u'T', {244, 86, 64, 20}, Lines, "PageTitleEF", {310, 85, 280, 60, Width}},
+    {"StaticText13", u"ＵＲＬ:", u'U', {244, 158, 64, 20}, Lines, "PageUrlEF", {310, 157, 280, 266, Size}},
 };
 
 constexpr PageField kMailFields[] = {
-    {"StaticText14", u"宛先:", {250, 86, 58, 20}, Line, "MailAddressEF", {310, 85, 280, 22, Width}},
-    {"StaticText15", u"表題:", {250, 116, 58, 20}, Line, "MailSubjectEF", {310, 115, 280, 22, Width}},
-    {"StaticText16", u"本文:", {250, 146, 58, 20}, Lines, "MailBodyEF", {310, 145, 280, 278, Size}},
+    {"StaticText14", u"宛先:", u'T', {250, 86, 58, 20}, Line, "MailAddressEF", {310, 85, 280, 22, Width}},
+    {"StaticText15", u"表題:", u'S', {250, 116, 58, 20}, Line, "MailSubjectEF", {310, 115, 280, 22, Width}},
+    {"StaticText16", u"本文:", u'B', {250, 146, 58, 20}, Lines, "MailBodyEF", {310, 145, 280, 278, Size}},
 };
 
 constexpr PageField kAppliFields[] = {
-    {"StaticText17", u"ADF URL:", {245, 86, 63, 20}, Line, "AppliAdfEF", {310, 85, 280, 22, Width}},
-    {"StaticText18", u"コマンド:", {245, 116, 63, 20}, Line, "AppliCmdEF", {310, 115, 280, 22, Width}},
-    {"StaticText19", u"パラメータ:", {245, 151, 63, 20}, List, "AppliParamLB", {310, 149, 280, 281, Size}},
+    {"StaticText17", u"ADF URL:", u'A', {241, 86, 74, 20}, Line, "AppliAdfEF", {316, 85, 274, 22, Width}},
+    {"StaticText18", u"コマンド:", u'C', {241, 116, 74, 20}, Line, "AppliCmdEF", {316, 115, 274, 22, Width}},
+    {"StaticText19", u"パラメータ:", u'P', {241, 151, 74, 20}, List, "AppliParamLB", {316, 149, 274, 281, Size}},
 };
 
 } // namespace
 
-const PageForm kContentForm{kContentFields, PageButton{"BevelButton6", u"コンテント出力", u"ContentExport"}};
+const PageForm kContentForm{
+    kContentFields, PageButton{"BevelButton6", u"コンテント出力", u'C', u"ContentExport", {450, 435, 130, 30, Corner}}};
 // There is no address book to hand the entry to, so this button has no handler.
-const PageForm kAddressForm{kAddressFields, PageButton{"AbAddBB", u"アドレス登録", u"addToAddressBook"}};
-const PageForm kBookmarkForm{kBookmarkFields, PageButton{"BookMarkShowURLBB", u"URL表示", u"safari3"}};
-const PageForm kMailForm{kMailFields, PageButton{"BevelButton5", u"メール送信", u"deliver2"}};
+const PageForm kAddressForm{
+    kAddressFields, PageButton{"AbAddBB", u"アドレス登録", u'R', u"addToAddressBook", {460, 435, 120, 30, Corner}}};
+const PageForm kBookmarkForm{
+    kBookmarkFields, PageButton{"BookMarkShowURLBB", u"URL表示", u'V', u"safari3", {460, 435, 120, 30, Corner}}};
+const PageForm kMailForm{kMailFields,
+                         PageButton{"BevelButton5", u"メール送信", u'M', u"deliver2", {460, 435, 120, 30, Corner}}};
 const PageForm kAppliForm{kAppliFields, std::nullopt, {u"Name", u"Value"}};
 
 void SetZivoriContent(FieldsPage& page, const ZivoriContentClass& content)

@@ -2,17 +2,13 @@
 
 #include "controls/BevelButton.h"
 #include "controls/EditFields.h"
+#include "controls/Keyboard.h"
 #include "controls/ListBox.h"
 #include "reader/pages/PictureCanvas.h"
 
 #include <algorithm>
 
 namespace reader {
-namespace {
-
-constexpr Place kButtonPlace{460, 435, 120, 30, Follow::Corner};
-
-} // namespace
 
 FieldsPage::FieldsPage(const Place& place, const PageForm& form)
     : Panel(place)
@@ -20,29 +16,40 @@ FieldsPage::FieldsPage(const Place& place, const PageForm& form)
     for (const PageField& field : form.fields)
         addField(field, form);
     if (const auto& button = form.button) {
-        auto* control = addBevelButton(button->name, kButtonPlace, button->caption.toString(), button->icon.toString());
+        auto* control =
+            addBevelButton(button->name, button->place, controls::withMnemonic(button->caption.toString(), button->key),
+                           button->icon.toString());
         connect(control, &BevelButton::clicked, this, &FieldsPage::buttonClicked);
     }
 }
 
 void FieldsPage::addField(const PageField& field, const PageForm& form)
 {
+    QWidget* control = addControl(field, form);
     if (field.captionName)
-        addLabel(field.captionName, field.captionPlace, field.caption.toString());
+        addCaption(field.captionName, field.captionPlace, field.caption.toString(), control, field.key);
+}
+
+QWidget* FieldsPage::addControl(const PageField& field, const PageForm& form)
+{
     switch (field.kind) {
-    case PageField::Line:
-        m_texts.insert(QString::fromLatin1(field.name), addEditField(field.name, field.place));
-        break;
-    case PageField::Lines:
-        m_texts.insert(QString::fromLatin1(field.name), addTextArea(field.name, field.place));
-        break;
-    case PageField::List:
-        m_list = addListBox(field.name, field.place, {form.listColumns[0].toString(), form.listColumns[1].toString()});
-        break;
-    case PageField::Picture:
-        m_picture = add<PictureCanvas>(field.name, field.place);
-        break;
+    case PageField::Line: {
+        auto* line = addEditField(field.name, field.place);
+        m_texts.insert(QString::fromLatin1(field.name), line);
+        return line;
     }
+    case PageField::Lines: {
+        auto* lines = addTextArea(field.name, field.place);
+        m_texts.insert(QString::fromLatin1(field.name), lines);
+        return lines;
+    }
+    case PageField::List:
+        return m_list = addListBox(field.name, field.place,
+                                   {form.listColumns[0].toString(), form.listColumns[1].toString()});
+    case PageField::Picture:
+        return m_picture = add<PictureCanvas>(field.name, field.place);
+    }
+    Q_UNREACHABLE();
 }
 
 void FieldsPage::setContent(const PageContent& content)

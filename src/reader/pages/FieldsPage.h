@@ -20,6 +20,7 @@ struct PageField {
 
     const char* captionName; ///< Null for a control without caption.
     QStringView caption;
+    char16_t key; ///< The caption's mnemonic, which takes the keyboard to the control.
     Place captionPlace;
     Kind kind;
     const char* name;
@@ -30,7 +31,9 @@ struct PageField {
 struct PageButton {
     const char* name;
     QStringView caption;
+    char16_t key;     ///< The mnemonic, which clicks the button.
     QStringView icon; ///< A bundle picture.
+    Place place;
 };
 
 /// A result page as a table: its controls from the top, at most one button, and the headings of its list.
@@ -67,6 +70,7 @@ private:
     using TextField = std::variant<ExtEditFieldClass*, ExTextAreaClass*>;
 
     void addField(const PageField& field, const PageForm& form);
+    QWidget* addControl(const PageField& field, const PageForm& form);
 
     QHash<QString, TextField> m_texts; ///< By their names.
     ListBox* m_list = nullptr;

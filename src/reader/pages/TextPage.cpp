@@ -2,6 +2,7 @@
 
 #include "controls/BevelButton.h"
 #include "controls/EditFields.h"
+#include "controls/Keyboard.h"
 #include "controls/Look.h"
 #include "helpers/TextConversions.h"
 #include "platform/Literals.h"
@@ -9,6 +10,8 @@
 #include "platform/UtilityPlugin.h"
 
 #include <QCheckBox>
+
+using controls::withMnemonic;
 
 namespace reader {
 namespace {
@@ -31,11 +34,12 @@ TextPage::TextPage(const Place& place)
 {
     EditField1 = addTextArea("EditField1", {245, 80, 350, 300, Follow::Size});
     Panel* options = addGroup("GroupBox2", {245, 395, 350, 32, Follow::Width | Follow::Bottom});
-    HexCB = options->addCheckBox("HexCB", {255, 401, 80, 20}, u"16進表示"_s);
+    // The two options have no room for a mnemonic in the narrowest window.
+    HexCB = options->addCheckBox("HexCB", {255, 401, 84, 20}, withMnemonic(u"16進表示"_s, u'H'));
     CodeDataCB = options->addCheckBox("CodeDataCB", {341, 401, 90, 20}, u"コードデータ"_s);
     HexAddCB = options->addCheckBox("HexAddCB", {494, 401, 94, 20, Follow::Right}, u"16進アドレス"_s);
-    TextExportBB =
-        addBevelButton("TextExportBB", {464, 436, 120, 30, Follow::Corner}, u"Text Export"_s, u"SystemTextDocument"_s);
+    TextExportBB = addBevelButton("TextExportBB", {464, 436, 120, 30, Follow::Corner},
+                                  withMnemonic(u"Text Export"_s, u'T'), u"SystemTextDocument"_s);
     for (QWidget* control : std::initializer_list<QWidget*>{CodeDataCB, HexAddCB, TextExportBB})
         control->setEnabled(false);
 

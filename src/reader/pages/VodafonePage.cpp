@@ -2,6 +2,7 @@
 
 #include "controls/BevelButton.h"
 #include "controls/EditFields.h"
+#include "controls/Keyboard.h"
 #include "controls/ListBox.h"
 #include "controls/Look.h"
 #include "helpers/TextConversions.h"
@@ -42,8 +43,8 @@ VodafonePage::VodafonePage(const Place& place)
     VfCan = add<PictureCanvas>("VfCan", kItemView);
     VfLb = addListBox("VfLb", {247, 335, 350, 90, Follow::Width | Follow::Bottom}, {u"タイプ"_s, u"データ"_s});
     VfLb->setColumnWidth(0, kTypeColumnWidth);
-    auto* BevelButton3 =
-        addBevelButton("BevelButton3", {480, 435, 100, 30, Follow::Corner}, u"データ出力"_s, u"DataExport"_s);
+    auto* BevelButton3 = addBevelButton("BevelButton3", {470, 435, 110, 30, Follow::Corner},
+                                        controls::withMnemonic(u"データ出力"_s, u'D'), u"DataExport"_s);
 
     connect(VfLb, &ListBox::selectedRowChanged, this, &VodafonePage::VfLb_Change);
     connect(BevelButton3, &BevelButton::clicked, this, &VodafonePage::exportRequested);
