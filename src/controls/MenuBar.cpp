@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -59,6 +60,29 @@ public:
 private:
     const QWidget* m_window;
     std::function<bool(const QKeyEvent&)> m_handler;
+};
+
+/// Takes the keyboard into a submenu that the mouse has opened, as Right does in a submenu that the keyboard opened:
+/// such a submenu has the keys, but no row marked, so Qt would hand Right on to the next menu of the bar.
+class SubmenuEntry : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* submenu = static_cast<QMenu*>(watched);
+        if (event->type() != QEvent::KeyPress || submenu->activeAction())
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != (submenu->isRightToLeft() ? Qt::Key_Left : Qt::Key_Right))
+            return false;
+        const QList<QAction*> rows = submenu->actions();
+        const auto first = std::ranges::find_if(
+            rows, [](const QAction* row) { return !row->isSeparator() && row->isVisible() && row->isEnabled(); });
+        if (first != rows.end())
+            submenu->setActiveAction(*first);
+        return true;
+    }
 };
 
 } // namespace
@@ -119,7 +143,9 @@ QMenu* MenuBar::buildMenu(const MenuItem& menu, QWidget* parent)
             continue;
         }
         if (item.kind == MenuItem::Kind::Menu) {
-            built->addMenu(buildMenu(item, built));
+            QMenu* submenu = buildMenu(item, built);
+            submenu->installEventFilter(new SubmenuEntry(submenu));
+            built->addMenu(submenu);
             continue;
         }
         for (int index = 0; index < item.texts.size(); ++index) {

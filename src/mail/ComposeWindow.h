@@ -21,7 +21,8 @@ protected:
         int serverTop;
         QStringView senderCaption;
         char16_t senderKey;
-        /// How far the sender's field stands right of the others, to leave its caption room for the mnemonic.
+        /// How far the sender's field stands right of the others, to leave a longer caption room for its mnemonic and
+        /// as much room from the window's edge as the other captions have.
         int senderIndent = 0;
     };
 

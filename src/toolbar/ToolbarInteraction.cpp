@@ -248,20 +248,22 @@ void ToolbarInteraction::ShowModeMenu()
     m_menu->OpenFromString(rows.join(u';'), kModeMenuTag);
 }
 
+/// A button that is disabled has a row that is disabled too, as a menu item is whose command cannot run.
 void ToolbarInteraction::ShowHiddenItemsMenu(bool fromKeyboard)
 {
-    QStringList rows;
+    m_menu->SetTag(kChevronMenuTag);
+    m_menu->DeleteAllRows();
     const ZtToolBarItem* stuck = m_bar.stuckBehindChevron();
     for (const ZtToolBarItem* item : m_bar.Items().sliced(m_bar.LastVisibleItem() + 1)) {
         if (qobject_cast<const ZtToolBarSeparator*>(item))
-            rows.append(kSeparatorRow);
+            m_menu->AddSeparator();
         else if (!item->isFiller())
-            rows.append(item == stuck ? kCheckMark + item->Caption() : item->Caption());
+            m_menu->AddRow(item == stuck ? kCheckMark + item->Caption() : item->Caption(), item->Enabled());
     }
     if (!fromKeyboard)
-        return m_menu->OpenFromString(rows.join(u';'), kChevronMenuTag);
+        return m_menu->Open();
     const QPoint at = m_bar.mapToGlobal(QPoint(m_bar.chevronRect().x(), m_bar.height()));
-    m_menu->OpenFromString(rows.join(u';'), kChevronMenuTag, at.x(), at.y(), ZtToolBarSupportMenu::FirstRowActive);
+    m_menu->Open(at.x(), at.y(), ZtToolBarSupportMenu::FirstRowActive);
 }
 
 void ToolbarInteraction::openMenuFor(ZtToolBarItem& item, const QString& rows)

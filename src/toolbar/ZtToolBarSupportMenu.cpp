@@ -9,10 +9,15 @@ ZtToolBarSupportMenu::ZtToolBarSupportMenu(MenuActionAcceptor& acceptor, QWidget
 
 void ZtToolBarSupportMenu::OpenFromString(const QString& rows, const QString& tag, int x, int y, Start start)
 {
-    m_tag = tag;
+    SetTag(tag);
     DeleteAllRows();
     for (const QString& row : rows.trimmed().split(u';'))
         AddRow(row);
+    Open(x, y, start);
+}
+
+void ZtToolBarSupportMenu::Open(int x, int y, Start start)
+{
     if (start == FirstRowActive) {
         const QList<QAction*> rowsShown = actions();
         const auto first =

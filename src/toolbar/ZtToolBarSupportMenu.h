@@ -32,8 +32,13 @@ public:
     /// Replaces the rows by the pieces of `rows` between semicolons, pops up at the screen position (`x`, `y`), or at
     /// the mouse if either is -1, and returns when the user has chosen a row or dismissed the menu.
     void OpenFromString(const QString& rows, const QString& tag, int x = -1, int y = -1, Start start = NoRowActive);
+    /// Pops up the rows that the menu has now, as `OpenFromString` does.
+    void Open(int x = -1, int y = -1, Start start = NoRowActive);
 
-    /// Appends a row. The text "-" makes a separator, and a leading "+" stands for a check mark.
+    /// The tag of the rows that are added from now on.
+    void SetTag(const QString& tag) { m_tag = tag; }
+    /// Appends a row. The text "-" makes a separator, and a leading "+" stands for a check mark. A disabled row shows,
+    /// but cannot be chosen.
     void AddRow(const QString& text, bool enabled = true, bool checked = false);
     void AddSeparator() { addSeparator(); }
     void DeleteAllRows() { clear(); }

@@ -97,13 +97,17 @@ TEST_F(Form, AButtonsMenuCountsSeparatorsAsRows)
     EXPECT_EQ(chosen.value(0).value(0).toInt(), 2);
 }
 
-TEST_F(Form, TheLayoutCheckSeesClippedAndOverlappingCaptions)
+TEST_F(Form, TheLayoutCheckSeesClippedOverlappingAndEdgeCaptions)
 {
-    form.addLabel("Fine", {0, 0, 100, 20}, u"名前:"_s);
-    form.addEditField("Beside", {40, 0, 100, 22});
-    form.addLabel("Long", {0, 30, 100, 20}, u"シンボルサイズ:"_s);
-    form.addEditField("Over", {40, 30, 100, 22});
+    form.addLabel("Fine", {10, 0, 100, 20}, u"名前:"_s);
+    form.addEditField("Beside", {50, 0, 100, 22});
+    form.addLabel("Long", {10, 30, 100, 20}, u"シンボルサイズ:"_s);
+    form.addEditField("Over", {50, 30, 100, 22});
     form.addPopup("Narrow", {0, 60, 50, 18}, {u"Automatic"_s});
+    form.addLabel("Left", {2, 90, 100, 20}, u"名前:"_s);
+    form.addLabel("Right", {300, 120, 98, 20}, u"名前:"_s, Qt::AlignRight);
     test::activate(&window);
-    EXPECT_THAT(test::layoutFaults(&window), ElementsAre(u"Long overlaps Over"_s, u"Narrow is clipped"_s));
+    EXPECT_THAT(test::layoutFaults(&window),
+                ElementsAre(u"Long overlaps Over"_s, u"Narrow is clipped"_s, u"Left lies at the window's edge"_s,
+                            u"Right lies at the window's edge"_s));
 }

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -138,4 +139,24 @@ TEST_F(Menus, AContextualClickInAFieldOfAWindowWithoutMenusPopsUpItsOwnEditComma
     EXPECT_TRUE(item("EditCut")->isEnabled());
     item("EditPaste")->trigger();
     EXPECT_EQ(other->text(), u"pasted"_s);
+}
+
+TEST_F(Menus, RightGoesIntoASubmenuThatTheMouseHasOpened)
+{
+    program.add("Item", {.run = note("item"), .members = [] { return QStringList{u"one"_s, u"two"_s}; }});
+    for (const Qt::Key key : {Qt::Key_Alt, Qt::Key_Down})
+        QTest::keyClick(window.windowHandle(), key);
+    auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(file, nullptr);
+    // As resting the mouse on its item does: the submenu opens, and takes the keys, without a row of its own marked.
+    const QMenu* recent = test::find<QMenu>(&window, "Recent");
+    file->setActiveAction(recent->menuAction());
+    ASSERT_EQ(QApplication::activePopupWidget(), recent);
+
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    ASSERT_EQ(QApplication::activePopupWidget(), recent);
+    EXPECT_EQ(recent->activeAction(), test::menuItem(&window, "Item0"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    EXPECT_THAT(log, ElementsAre(u"item1"_s));
 }

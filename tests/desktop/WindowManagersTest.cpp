@@ -4,6 +4,7 @@
 #include "maker/Fields.h"
 #include "platform/Picture.h"
 
+#include <QDataStream>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ namespace {
 const QString kPalette = u"絵文字"_s;
 const QString kCompose = u"メール送信"_s;
 const QString kAddressManager = u"アドレス管理"_s;
+constexpr QPoint kEmojiButton(488, 50);
 
 struct DesktopSetting {
     test::DesktopKind kind;
@@ -54,6 +56,9 @@ struct UnderEveryManager : OnADesktop, testing::WithParamInterface<DesktopSettin
         return stacking.contains(lower) && stacking.indexOf(upper) > stacking.indexOf(lower);
     }
 
+    /// The window that has the focus.
+    QString front() { return QString::fromLatin1(person.desktop().run(u"xdotool"_s, {u"getwindowfocus"_s}).trimmed()); }
+
     bool isViewable(const QString& id)
     {
         return person.desktop().run(u"xwininfo"_s, {u"-id"_s, id}).contains("IsViewable");
@@ -76,11 +81,11 @@ struct UnderEveryManager : OnADesktop, testing::WithParamInterface<DesktopSettin
     }
 
     /// A document window at (400, 100) whose palette opens with it, at (550, 150) over the document.
-    void openDocumentWithPalette()
+    QProcess& openDocumentWithPalette()
     {
         putFile(settingsPath(u"QRGlyphwell/MainWinInfo001.prf"_s), ints({1, 400, 100, 635, 530}) + hex("00 01"));
         putFile(settingsPath(u"QRGlyphwell/EmojiWinInfo001.prf"_s), ints({1, 550, 150, 300, 415, 0}));
-        person.start(kMaker, kMakerWindow);
+        return person.start(kMaker, kMakerWindow);
     }
 };
 
@@ -136,7 +141,6 @@ TEST_P(UnderEveryManager, ThePaletteFloatsOverItsDocumentButUnderModalDialogs)
 
 TEST_P(UnderEveryManager, AMinimisedPaletteComesBackAtTheFirstPressOfEmoji)
 {
-    constexpr QPoint kEmojiButton(488, 50);
     openDocumentWithPalette();
     const QString palette = person.windowId(kPalette);
     const QString document = person.windowId(kMakerWindow);
@@ -328,9 +332,7 @@ TEST_P(UnderEveryManager, TheSplashIsAPlainBoxAndAFailureBoxCannotBeResized)
 namespace {
 
 /// The palette's stacking, also under a manager whose other habits the other tests do not follow.
-struct ThePalette : UnderEveryManager {
-    QString front() { return QString::fromLatin1(person.desktop().run(u"xdotool"_s, {u"getwindowfocus"_s}).trimmed()); }
-};
+struct ThePalette : UnderEveryManager {};
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ThePalette,
                          testing::Values(DesktopSetting{{u"openbox"_s, {1600, 1000}}},
@@ -359,4 +361,120 @@ TEST_P(ThePalette, StaysInSightAboveEachDocumentThatComesToTheFront)
     expectOwned(kPalette, first);
     EXPECT_TRUE(test::waitUntil([&] { return isAbove(palette, first) && isViewable(palette); }))
         << person.saveScreenshot(u"palette-under-the-first-document"_s).toStdString();
+}
+
+namespace {
+
+/// Where the user puts the palette, under managers that each place a window that is shown again in a way of their own.
+struct ThePalettesPlace : UnderEveryManager {
+    /// Where the frame of that window lies; nothing while the window manager has not framed it.
+    std::optional<QRect> frameOf(const QString& id)
+    {
+        try {
+            return person.framePlace(id);
+        } catch (const std::runtime_error&) {
+            return std::nullopt;
+        }
+    }
+
+    /// Drags the palette by its title bar so that its frame goes over to the other half of the work area, and gives the
+    /// place where the window manager has left its frame.
+    QRect dragPalette(const QString& palette)
+    {
+        const QRect area = person.workArea();
+        std::optional<QRect> frame;
+        EXPECT_TRUE(waitUntil([&] { return isViewable(palette) && (frame = frameOf(palette)); }));
+        const QRect client = person.windowPlace(palette);
+        // Away from the edges of the screen and of the document, which some managers let a frame stick to.
+        constexpr int kMargin = 60;
+        const int left =
+            frame->center().x() > area.center().x() ? area.left() + kMargin : area.right() - frame->width() - kMargin;
+        const QPoint corner(left, area.top() + (area.height() - frame->height()) / 2);
+        const QPoint titleBar(client.center().x(), (frame->top() + client.top()) / 2);
+        const QPoint before = frame->topLeft();
+        person.drag(titleBar, titleBar + corner - before);
+        // Some managers lose the first steps of a drag, and a manager may still be moving the frame.
+        const auto movedFar = [&](const std::optional<QRect>& now) {
+            return now && (now->topLeft() - before).manhattanLength() > (corner - before).manhattanLength() / 2;
+        };
+        EXPECT_TRUE(waitUntil([&] {
+            const std::optional<QRect> now = frameOf(palette);
+            return movedFar(now) && std::exchange(frame, now) == now;
+        })) << testing::PrintToString(frame)
+            << " is not steady on the way to " << testing::PrintToString(corner);
+        return frame.value_or(QRect());
+    }
+
+    /// Whether a window that was put at `put` is there still. At a scale of 2 the program counts in pairs of the
+    /// screen's pixels, so it may come back a pixel off.
+    bool isAt(const QRect& frame, const QRect& put) const
+    {
+        const QPoint off = frame.topLeft() - put.topLeft();
+        return frame.size() == put.size() && std::abs(off.x()) < GetParam().scale
+               && std::abs(off.y()) < GetParam().scale;
+    }
+
+    /// Waits until the palette is shown above `owner`, with its frame at `put`.
+    void expectStill(const QString& palette, const QString& owner, const QRect& put, const QString& moment)
+    {
+        expectOwned(kPalette, owner);
+        std::optional<QRect> frame;
+        EXPECT_TRUE(waitUntil([&] { return isViewable(palette) && (frame = frameOf(palette)) && isAt(*frame, put); }))
+            << testing::PrintToString(frame) << " is not where the palette was put, " << testing::PrintToString(put)
+            << "; the screen is in " << person.saveScreenshot(moment).toStdString();
+    }
+};
+
+std::vector<DesktopSetting> everyManagerAtEverySize()
+{
+    std::vector<DesktopSetting> settings;
+    for (const QString& manager : {u"openbox"_s, u"icewm"_s, u"fluxbox"_s}) {
+        settings.push_back({{manager, {1024, 768}}});
+        settings.push_back({{manager, {1600, 1000}}});
+        settings.push_back({{manager, {3200, 2000}}, 2});
+    }
+    return settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ThePalettesPlace, testing::ValuesIn(everyManagerAtEverySize()), nameOf);
+
+} // namespace
+
+TEST_P(ThePalettesPlace, StaysWhereTheUserPutItAsOtherWindowsComeToTheFrontAndIsStoredAtQuit)
+{
+    const int scale = GetParam().scale;
+    const QString drawing = folder.write(u"picture.nsd"_s, drawing::serializeDrawing({}));
+    // Opened for the first time, the palette has the place that the window manager gives it.
+    QProcess& maker = person.start(kMaker, kMakerWindow);
+    const QString first = person.windowId(kMakerWindow);
+    person.press(u"alt+t"_s);
+    ASSERT_TRUE(waitUntil([&] { return person.popupIsOpen(); }));
+    person.press(u"e"_s);
+    const QString palette = person.windowId(kPalette);
+    const QRect put = dragPalette(palette);
+    const QPoint inFrame = person.windowPlace(palette).topLeft() - put.topLeft();
+
+    person.press(u"ctrl+n"_s);
+    QString second;
+    ASSERT_TRUE(waitUntil([&] { return (second = front()) != first && person.inFront(kMakerWindow); }));
+    expectStill(palette, second, put, u"palette-after-a-new-document"_s);
+
+    person.press(u"ctrl+o"_s);
+    person.choosePath(drawing);
+    person.await(u"picture.nsd"_s);
+    expectStill(palette, person.windowId(u"picture.nsd"_s), put, u"palette-after-a-drawing"_s);
+
+    person.quit(maker);
+    QFile file(settingsPath(u"QRGlyphwell/EmojiWinInfo001.prf"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QDataStream fields(&file);
+    qint32 format = 0;
+    qint32 left = 0;
+    qint32 top = 0;
+    fields >> format >> left >> top;
+    EXPECT_EQ(format, 1);
+    // The file names the place of the window within the frame.
+    const QRect stored(QPoint(left, top) * scale - inFrame, put.size());
+    EXPECT_TRUE(isAt(stored, put)) << left << ", " << top << " is not where the palette was put, "
+                                   << testing::PrintToString(put);
 }

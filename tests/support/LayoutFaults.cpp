@@ -76,6 +76,18 @@ QRect inkOf(const QWidget* control)
     return {};
 }
 
+/// A caption whose text comes nearer to a side of its window than this seems cut off by the frame.
+constexpr int kEdgeRoom = 4;
+
+bool isAtTheEdge(const QWidget* control)
+{
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (!label || label->text().isEmpty())
+        return false;
+    const QRect text = labelText(*label).translated(label->mapTo(label->window(), QPoint()));
+    return text.left() < kEdgeRoom || text.right() >= label->window()->width() - kEdgeRoom;
+}
+
 QStringList faultsOf(const Panel* panel)
 {
     QList<QWidget*> controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -89,6 +101,8 @@ QStringList faultsOf(const Panel* panel)
             faults << control->objectName() + u" is clipped"_s;
         if (!ink.isEmpty() && !panel->rect().contains(ink))
             faults << control->objectName() + u" sticks out"_s;
+        else if (isAtTheEdge(control))
+            faults << control->objectName() + u" lies at the window's edge"_s;
         for (const QWidget* other : controls) {
             if (ink.intersects(inkOf(other)))
                 faults << control->objectName() + u" overlaps "_s + other->objectName();

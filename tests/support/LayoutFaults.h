@@ -7,7 +7,7 @@ class QWidget;
 namespace test {
 
 /// The faults of a shown window's layout, one line for each: captions that do not fit their visible control, captions
-/// that overlap another control, and controls that stick out of their panel.
+/// that overlap another control or lie at a side of the window, and controls that stick out of their panel.
 QStringList layoutFaults(const QWidget* window);
 
 /// Which controls of a window `mnemonicFaults` weighs against each other.

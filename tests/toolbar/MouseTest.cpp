@@ -93,14 +93,14 @@ TEST_F(Mouse, HoveringReportsEachItemEnteredAndLeft)
     EXPECT_EQ(heard().join(u", "), u"enter 0, 0 at 1, exit 0, enter 1, 1 at 9, exit 1"_s);
 }
 
-TEST_F(Mouse, TheChevronOffersWhatDoesNotFit)
+TEST_F(Mouse, TheChevronOffersWhatDoesNotFitAndADisabledButtonAsADisabledRow)
 {
     add(u"_ A *B | _ ~ Off"_s);
     bar.Item(0)->setWidth(320);
     bar.Item(u"Off")->setEnabled(false);
     const auto open = [this] { click(bar.chevronRect().center()); };
 
-    EXPECT_EQ(chooseInMenu(open, u"Off"_s), u"B;-;Off"_s);
+    EXPECT_EQ(chooseInMenu(open, u"Off"_s), u"B;-;[Off]"_s);
     chooseInMenu(open, u"dismissed"_s);
     EXPECT_THAT(heard(), IsEmpty());
     chooseInMenu(open, u"B"_s);

@@ -99,7 +99,8 @@ QString ToolbarFixture::chooseInMenu(const std::function<void()>& open, const QS
             return;
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
-            rows << (action->isSeparator() ? u"-"_s : (action->isChecked() ? u"✓"_s : QString()) + action->text());
+            const QString text = (action->isChecked() ? u"✓"_s : QString()) + action->text();
+            rows << (action->isSeparator() ? u"-"_s : action->isEnabled() ? text : u'[' + text + u']');
             if (action->text() == choice)
                 chosen = action;
         }

@@ -26,7 +26,8 @@ protected:
     void click(QPoint at, Qt::MouseButton button = Qt::LeftButton);
     void clickCornerButton(Qt::KeyboardModifiers keys = {});
 
-    /// Runs `open` and clicks `choice` in the menu that pops up. Returns its rows, separated by semicolons.
+    /// Runs `open` and clicks `choice` in the menu that pops up. Returns its rows, separated by semicolons, a disabled
+    /// one in brackets.
     static QString chooseInMenu(const std::function<void()>& open, const QString& choice);
 
     /// The bar as it is on the screen.

@@ -30,7 +30,7 @@ void sendMail(const MailDraft& draft, const QWidget* owner)
 
 MailEditWindow::MailEditWindow()
     : ComposeWindow(
-        {.height = 370, .serverTop = 310, .senderCaption = u"アカウント:", .senderKey = u'A', .senderIndent = 14})
+        {.height = 370, .serverTop = 310, .senderCaption = u"アカウント:", .senderKey = u'A', .senderIndent = 24})
 {
     for (const AddressKind kind : kAddressKinds)
         fillPopup(kind);

@@ -184,7 +184,8 @@ void CarrierPage::addInformation(const Form& form)
         return addLabel(memberName(form.values, form.valueIndexes.at(row++)), {162, top, valueWidth, 16});
     };
     m_number = addRow(u"絵文字番号:"_s, 60);
-    m_title = addRow(u"タイトル:"_s, 136);
+    // To a few pixels from the window's right edge, which a longer name would seem to run under.
+    m_title = addRow(u"タイトル:"_s, 124);
     m_key = addRow(u"Unicode:"_s, 60);
     m_code = addRow(QString::fromLatin1(form.codeCaption), 60);
 }

@@ -138,12 +138,31 @@ void EmoWin::serve(QWindow* window)
     // A window manager may leave a shown window where it lay in the stacking as it changes owner, under the window that
     // has just come to the front. Shown afresh, it comes above its new owner.
     m_changingOwner = true;
+    const QRect kept = place();
     hide();
     controls::setOwner(this, window);
-    platform::afterWithdrawal(windowHandle(), [palette = QPointer(this)] {
+    platform::afterWithdrawal(windowHandle(), [palette = QPointer(this), kept] {
         if (palette && std::exchange(palette->m_changingOwner, false))
-            palette->show();
+            palette->showAt(kept);
     });
+}
+
+/// A window manager places a window that is shown again anew, unless it is told where the window goes, and Qt tells
+/// that only of a window that the program has placed. The widget learns the place first, so that it does not take
+/// its own account back to the native window as it is shown.
+void EmoWin::showAt(const QRect& place)
+{
+    setGeometry(place);
+    windowHandle()->setGeometry(place);
+    show();
+}
+
+/// Where the palette lies as the window system has it, also after the user has dragged it: the widget's own account
+/// may be older.
+QRect EmoWin::place() const
+{
+    const QWindow* handle = windowHandle();
+    return handle ? handle->geometry() : geometry();
 }
 
 void EmoWin::ReadWindowPos()
@@ -160,5 +179,5 @@ void EmoWin::ReadWindowPos()
 
 void EmoWin::WriteWindowPos() const
 {
-    NivUtil::writeAutomatically(m_positionFile, serializePalettePosition({geometry(), CareerPP->currentIndex()}));
+    NivUtil::writeAutomatically(m_positionFile, serializePalettePosition({place(), CareerPP->currentIndex()}));
 }

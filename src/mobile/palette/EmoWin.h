@@ -38,6 +38,8 @@ private:
     void addCarrier(Carrier carrier, const QString& caption);
     void CareerBB_Action(int index);
     void serve(QWindow* window);
+    void showAt(const QRect& place);
+    QRect place() const;
     void ReadWindowPos();
     void WriteWindowPos() const;
 
