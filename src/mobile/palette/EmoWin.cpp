@@ -131,7 +131,9 @@ void EmoWin::serve(QWindow* window)
     const QWindow* handle = windowHandle();
     if (!controls::holdsDocument(window) || (handle && handle->transientParent() == window))
         return;
-    if (!isVisible() || isMinimized()) {
+    // Not yet in sight, the window manager reads the new owner as it frames the palette; hidden and shown again then,
+    // the palette may stay unmapped inside its frame.
+    if (!isVisible() || isMinimized() || !handle || !handle->isExposed()) {
         controls::setOwner(this, window);
         return;
     }
