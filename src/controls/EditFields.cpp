@@ -162,6 +162,16 @@ controls::EditTexts controls::localizedEditTexts()
             .selectAll = kMenu_Edit_SelectAll()};
 }
 
+controls::EditTexts controls::japaneseEditTexts()
+{
+    return {.undo = u"取り消し"_s,
+            .cut = u"カット"_s,
+            .copy = u"コピー"_s,
+            .paste = u"ペースト"_s,
+            .clear = u"消去"_s,
+            .selectAll = u"すべてを選択"_s};
+}
+
 namespace {
 
 /// The field's commands as a menu of their own. Not Qt's standard one, which asks the clipboard through Qt for its

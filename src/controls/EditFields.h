@@ -79,6 +79,9 @@ std::vector<MenuItem> editItems(const EditTexts& texts);
 /// The localised words, which a field's own menu shows.
 EditTexts localizedEditTexts();
 
+/// The Japanese words, which the reader's and the drawing editor's menu bars show.
+EditTexts japaneseEditTexts();
+
 /// Makes the line edits of Qt's own, in its dialogs and inside its spin boxes and editable combo boxes, paste as the
 /// fields above do: on the same keys and middle click, from a menu of the same commands in place of Qt's standard one,
 /// and without waiting long for the clipboard. What they take still passes their validator. Once, when the application

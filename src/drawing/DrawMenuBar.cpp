@@ -28,13 +28,9 @@ std::vector<MenuItem> fileItems()
 
 std::vector<MenuItem> editItems()
 {
-    return controls::editItems({.undo = u"取り消し"_s,
-                                .cut = u"カット"_s,
-                                .copy = u"コピー"_s,
-                                .paste = u"ペースト"_s,
-                                .clear = u"消去"_s,
-                                .selectAll = u"すべてを選択"_s,
-                                .selectAllShortcut = false});
+    controls::EditTexts texts = controls::japaneseEditTexts();
+    texts.selectAllShortcut = false;
+    return controls::editItems(texts);
 }
 
 std::vector<MenuItem> canvasItems()

@@ -25,12 +25,7 @@ std::vector<MenuItem> MenuBar1()
         MenuItem::separator(),
         MenuItem::command("FileQuit", u"終了"_s, "Ctrl+Q", u'Q'),
     };
-    std::vector edit = controls::editItems({.undo = u"取り消し"_s,
-                                            .cut = u"カット"_s,
-                                            .copy = u"コピー"_s,
-                                            .paste = u"ペースト"_s,
-                                            .clear = u"消去"_s,
-                                            .selectAll = u"すべてを選択"_s});
+    std::vector edit = controls::editItems(controls::japaneseEditTexts());
     edit.push_back(MenuItem::separator());
     edit.push_back(MenuItem::command("EditCodeAnalize", u"QRコード画像マニュアル解析..."_s, {}, u'M'));
     edit.push_back(MenuItem::command("AppleAbout", u"Scanmoorについて..."_s, {}, u'B'));
