@@ -2,6 +2,7 @@
 
 #include "controls/DragAndDrop.h"
 #include "controls/Keyboard.h"
+#include "controls/MenuBar.h"
 #include "helpers/LumoLocalizeModule.h"
 #include "platform/Clipboard.h"
 #include "platform/Literals.h"
@@ -21,7 +22,6 @@
 #include <QSpinBox>
 #include <QTextBlock>
 
-#include <array>
 #include <optional>
 
 namespace {
@@ -135,42 +135,62 @@ void addEditCommands(Commands& commands, Field* field)
     commands.add("EditSelectAll", {.run = [field] { field->selectAll(); }});
 }
 
-/// One row of a field's own menu; a separator without a name.
-struct EditItem {
-    const char* name = nullptr;
-    QString text;
-    char16_t key = 0;
-    QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
-};
+} // namespace
+
+std::vector<MenuItem> controls::editItems(const EditTexts& texts)
+{
+    return {
+        MenuItem::command("EditUndo", texts.undo, "Ctrl+Z", u'U'),
+        MenuItem::separator(),
+        MenuItem::command("EditCut", texts.cut, "Ctrl+X", u'T'),
+        MenuItem::command("EditCopy", texts.copy, "Ctrl+C", u'C'),
+        MenuItem::command("EditPaste", texts.paste, "Ctrl+V", u'P'),
+        MenuItem::command("EditClear", texts.clear, {}, u'L'),
+        MenuItem::separator(),
+        MenuItem::command("EditSelectAll", texts.selectAll, texts.selectAllShortcut ? "Ctrl+A" : "", u'A'),
+    };
+}
+
+controls::EditTexts controls::localizedEditTexts()
+{
+    using namespace LumoLocalizeModule;
+    return {.undo = u"Undo"_s,
+            .cut = kMenu_Edit_Cut(),
+            .copy = kMenu_Edit_Copy(),
+            .paste = kMenu_Edit_Paste(),
+            .clear = kMenu_Edit_Clear(),
+            .selectAll = kMenu_Edit_SelectAll()};
+}
+
+controls::EditTexts controls::japaneseEditTexts()
+{
+    return {.undo = u"取り消し"_s,
+            .cut = u"カット"_s,
+            .copy = u"コピー"_s,
+            .paste = u"ペースト"_s,
+            .clear = u"消去"_s,
+            .selectAll = u"すべてを選択"_s};
+}
+
+namespace {
 
 /// The field's commands as a menu of their own. Not Qt's standard one, which asks the clipboard through Qt for its
 /// Paste item.
 QMenu* newEditMenu(QWidget* field, const Commands& commands)
 {
-    using namespace LumoLocalizeModule;
-    const std::array<EditItem, 8> items{{
-        {"EditUndo", u"Undo"_s, u'U', QKeySequence::Undo},
-        {},
-        {"EditCut", kMenu_Edit_Cut(), u'T', QKeySequence::Cut},
-        {"EditCopy", kMenu_Edit_Copy(), u'C', QKeySequence::Copy},
-        {"EditPaste", kMenu_Edit_Paste(), u'P', QKeySequence::Paste},
-        {"EditClear", kMenu_Edit_Clear(), u'L'},
-        {},
-        {"EditSelectAll", kMenu_Edit_SelectAll(), u'A', QKeySequence::SelectAll},
-    }};
     auto* menu = new QMenu(field);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const EditItem& item : items) {
-        const Command* command = item.name ? commands.find(QLatin1StringView(item.name)) : nullptr;
+    for (const MenuItem& item : controls::editItems(controls::localizedEditTexts())) {
+        const Command* command = item.kind == MenuItem::Kind::Command ? commands.find(item.name) : nullptr;
         if (!command) {
             menu->addSeparator();
             continue;
         }
-        QString text = controls::withMnemonic(item.text, item.key);
-        if (item.shortcut != QKeySequence::UnknownKey)
+        QString text = controls::withMnemonic(item.texts.first(), item.keys.front());
+        if (!item.shortcut.isEmpty())
             text += u'\t' + QKeySequence(item.shortcut).toString(QKeySequence::NativeText);
         QAction* action = menu->addAction(text);
-        action->setObjectName(QLatin1StringView(item.name));
+        action->setObjectName(item.name);
         action->setEnabled(!command->enabled || command->enabled(0));
         QObject::connect(action, &QAction::triggered, field, [command] { command->run(0); });
     }

@@ -5,6 +5,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <vector>
+
+struct MenuItem;
+
 // Both fields serve the Edit menu while they have the focus, and pop it up on a contextual click, or in a window
 // without one a menu of the same commands. They take dropped text, but leave dropped files to their window. They paste
 // plain text only, and never wait long for the clipboard or the X selection.
@@ -60,6 +64,23 @@ private:
 };
 
 namespace controls {
+
+/// The words of the Edit commands in a program's language.
+struct EditTexts {
+    QString undo, cut, copy, paste, clear, selectAll;
+    /// Without its shortcut, Ctrl+A is left to the focused control, and Select All shows none.
+    bool selectAllShortcut = true;
+};
+
+/// The Edit commands that each field registers, in their order, with their separators, shortcuts and mnemonics: the
+/// Edit menu of every window, and a field's own menu.
+std::vector<MenuItem> editItems(const EditTexts& texts);
+
+/// The localised words, which a field's own menu shows.
+EditTexts localizedEditTexts();
+
+/// The Japanese words, which the reader's and the drawing editor's menu bars show.
+EditTexts japaneseEditTexts();
 
 /// Makes the line edits of Qt's own, in its dialogs and inside its spin boxes and editable combo boxes, paste as the
 /// fields above do: on the same keys and middle click, from a menu of the same commands in place of Qt's standard one,

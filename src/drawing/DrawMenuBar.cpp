@@ -1,5 +1,6 @@
 #include "drawing/DrawMenuBar.h"
 
+#include "controls/EditFields.h"
 #include "platform/Literals.h"
 
 namespace drawing {
@@ -27,16 +28,9 @@ std::vector<MenuItem> fileItems()
 
 std::vector<MenuItem> editItems()
 {
-    return {
-        MenuItem::command("EditUndo", u"取り消し"_s, "Ctrl+Z", u'U'),
-        MenuItem::separator(),
-        MenuItem::command("EditCut", u"カット"_s, "Ctrl+X", u'T'),
-        MenuItem::command("EditCopy", u"コピー"_s, "Ctrl+C", u'C'),
-        MenuItem::command("EditPaste", u"ペースト"_s, "Ctrl+V", u'P'),
-        MenuItem::command("EditClear", u"消去"_s, {}, u'L'),
-        MenuItem::separator(),
-        MenuItem::command("EditSelectAll", u"すべてを選択"_s, {}, u'A'),
-    };
+    controls::EditTexts texts = controls::japaneseEditTexts();
+    texts.selectAllShortcut = false;
+    return controls::editItems(texts);
 }
 
 std::vector<MenuItem> canvasItems()

@@ -1,5 +1,6 @@
 #include "maker/shell/AppMenuBar.h"
 
+#include "controls/EditFields.h"
 #include "helpers/LumoLocalizeModule.h"
 #include "platform/Literals.h"
 
@@ -43,18 +44,7 @@ MenuItem fileMenu()
 
 MenuItem editMenu()
 {
-    return Item::menu("EditMenu", kMenu_Edit(),
-                      {
-                          Item::command("EditUndo", u"Undo"_s, "Ctrl+Z", u'U'),
-                          Item::separator(),
-                          Item::command("EditCut", kMenu_Edit_Cut(), "Ctrl+X", u'T'),
-                          Item::command("EditCopy", kMenu_Edit_Copy(), "Ctrl+C", u'C'),
-                          Item::command("EditPaste", kMenu_Edit_Paste(), "Ctrl+V", u'P'),
-                          Item::command("EditClear", kMenu_Edit_Clear(), {}, u'L'),
-                          Item::separator(),
-                          Item::command("EditSelectAll", kMenu_Edit_SelectAll(), "Ctrl+A", u'A'),
-                      },
-                      u'E');
+    return Item::menu("EditMenu", kMenu_Edit(), controls::editItems(controls::localizedEditTexts()), u'E');
 }
 
 MenuItem modeMenu()

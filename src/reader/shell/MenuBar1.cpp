@@ -1,5 +1,6 @@
 #include "reader/shell/MenuBar1.h"
 
+#include "controls/EditFields.h"
 #include "platform/Literals.h"
 
 namespace reader {
@@ -24,19 +25,10 @@ std::vector<MenuItem> MenuBar1()
         MenuItem::separator(),
         MenuItem::command("FileQuit", u"終了"_s, "Ctrl+Q", u'Q'),
     };
-    const std::vector edit{
-        MenuItem::command("EditUndo", u"取り消し"_s, "Ctrl+Z", u'U'),
-        MenuItem::separator(),
-        MenuItem::command("EditCut", u"カット"_s, "Ctrl+X", u'T'),
-        MenuItem::command("EditCopy", u"コピー"_s, "Ctrl+C", u'C'),
-        MenuItem::command("EditPaste", u"ペースト"_s, "Ctrl+V", u'P'),
-        MenuItem::command("EditClear", u"消去"_s, {}, u'L'),
-        MenuItem::separator(),
-        MenuItem::command("EditSelectAll", u"すべてを選択"_s, "Ctrl+A", u'A'),
-        MenuItem::separator(),
-        MenuItem::command("EditCodeAnalize", u"QRコード画像マニュアル解析..."_s, {}, u'M'),
-        MenuItem::command("AppleAbout", u"Scanmoorについて..."_s, {}, u'B'),
-    };
+    std::vector edit = controls::editItems(controls::japaneseEditTexts());
+    edit.push_back(MenuItem::separator());
+    edit.push_back(MenuItem::command("EditCodeAnalize", u"QRコード画像マニュアル解析..."_s, {}, u'M'));
+    edit.push_back(MenuItem::command("AppleAbout", u"Scanmoorについて..."_s, {}, u'B'));
     return {MenuItem::menu("FileMenu", u"ファイル"_s, file, u'F'), MenuItem::menu("EditMenu", u"編集"_s, edit, u'E')};
 }
 
