@@ -3,10 +3,10 @@
 #include "Comparison.h"
 #include "Offscreen.h"
 #include "maker/Fields.h"
-#include "maker/document/CodingWindow.h"
 #include "maker/prefs/PreferModule.h"
 #include "maker/shell/AboutWindow.h"
 #include "maker/shell/App.h"
+#include "maker/window/CodingWindow.h"
 #include "support/Scratch.h"
 #include "support/Ui.h"
 

@@ -4,8 +4,8 @@
 #include "maker/persist/PreviousData.h"
 #include "maker/persist/QrDocument.h"
 #include "maker/persist/WindowPosition.h"
-#include "maker/prefs/DocumentLabels.h"
-#include "maker/prefs/PreferClass.h"
+#include "maker/settings/DocumentLabels.h"
+#include "maker/settings/PreferClass.h"
 
 using namespace maker;
 

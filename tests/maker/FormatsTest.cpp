@@ -3,8 +3,8 @@
 #include "maker/persist/QrDocument.h"
 #include "maker/persist/RecentCopies.h"
 #include "maker/persist/WindowPosition.h"
-#include "maker/prefs/DocumentLabels.h"
-#include "maker/prefs/PreferClass.h"
+#include "maker/settings/DocumentLabels.h"
+#include "maker/settings/PreferClass.h"
 #include "support/Scratch.h"
 
 #include <QDateTime>

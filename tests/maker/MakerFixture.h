@@ -1,8 +1,8 @@
 #pragma once
 
 #include "maker/Fields.h"
-#include "maker/document/CodingWindow.h"
 #include "maker/shell/App.h"
+#include "maker/window/CodingWindow.h"
 #include "support/Scratch.h"
 #include "support/ScriptedDesktop.h"
 #include "support/Ui.h"

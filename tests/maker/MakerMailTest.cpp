@@ -1,4 +1,4 @@
-#include "maker/prefs/MakerMail.h"
+#include "maker/window/MakerMail.h"
 
 #include "support/MailWindows.h"
 

@@ -2,7 +2,7 @@
 
 #include "helpers/PictureFitting.h"
 #include "maker/document/Choices.h"
-#include "maker/shell/FileTypes.h"
+#include "maker/persist/FileTypes.h"
 #include "platform/Bundle.h"
 #include "platform/Files.h"
 #include "platform/PictureCodec.h"

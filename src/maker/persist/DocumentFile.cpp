@@ -1,11 +1,8 @@
 #include "maker/persist/DocumentFile.h"
 
-#include "controls/Dialogs.h"
 #include "helpers/Icons.h"
+#include "maker/persist/FileTypes.h"
 #include "maker/persist/QrDocument.h"
-#include "maker/shell/FileTypes.h"
-
-#include <QWidget>
 
 namespace maker {
 
@@ -13,7 +10,7 @@ std::optional<DocumentState> DocumentFile::read(const QString& path, Opening ope
 {
     const Result<QrDocument> document = readQrDocument(path, base);
     if (!document) {
-        controls::showOpenFailure(m_window->isVisible() ? m_window : nullptr, path, document.reason());
+        m_dialogs.openFailed(path, document.reason());
         return std::nullopt;
     }
     mFile = opening == Opening::AsOwnFile ? path : QString();
@@ -29,7 +26,7 @@ bool DocumentFile::save(const DocumentState& state, const QImage& icon)
 bool DocumentFile::saveAs(const DocumentState& state, const QImage& icon)
 {
     const QString proposal = FileTypes::pMyData.withExtension(LumoLocalizeModule::kFileName_Untitled());
-    const std::optional<QString> path = controls::askSaveFile(m_window, FileTypes::pMyData, proposal);
+    const std::optional<QString> path = m_dialogs.askSavePath(FileTypes::pMyData, proposal);
     return path && write(*path, state, icon);
 }
 
@@ -42,7 +39,7 @@ void DocumentFile::forgetUnless(EditType type)
 bool DocumentFile::write(const QString& path, const DocumentState& state, const QImage& icon)
 {
     if (const Result<> written = platform::writeFile(path, serializeQrDocument(state), FileTypes::pMyData); !written) {
-        controls::showSaveFailure(m_window, path, written.reason());
+        m_dialogs.saveFailed(path, written.reason());
         return false;
     }
     NivUtil::AddIconPicture(path, icon);

@@ -1,21 +1,31 @@
 #pragma once
 
 #include "maker/document/DocumentState.h"
+#include "platform/FileType.h"
 
-class QWidget;
+#include <functional>
 
 namespace maker {
 
 /// Recent copies and presets are opened as copies, so that no save ever writes over them.
 enum class Opening { AsOwnFile, AsCopy };
 
+/// What a document's file asks of the window that shows it; each is set.
+struct FileDialogs {
+    /// Tells why the file at a path cannot be read: the path, then the reason.
+    std::function<void(const QString&, const QString&)> openFailed;
+    /// The path that the user chooses for a file of a type, offered a name; none if the user cancels.
+    std::function<std::optional<QString>(const FileType&, const QString&)> askSavePath;
+    /// Tells why the file at a path cannot be written: the path, then the reason.
+    std::function<void(const QString&, const QString&)> saveFailed;
+};
+
 /// The file that a window's document belongs to. A file becomes that only once it has been read or written; a failure
 /// is told to the user and changes nothing.
 class DocumentFile {
 public:
-    /// `window` is the parent of the dialogs.
-    explicit DocumentFile(QWidget* window)
-        : m_window(window)
+    explicit DocumentFile(FileDialogs dialogs)
+        : m_dialogs(std::move(dialogs))
     {}
 
     /// Empty for a document without a file.
@@ -34,7 +44,7 @@ public:
 private:
     bool write(const QString& path, const DocumentState& state, const QImage& icon);
 
-    QWidget* m_window;
+    FileDialogs m_dialogs;
     QString mFile;
     EditType mSaveType = EditType::FreeText;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maker/document/DocumentState.h"
-#include "maker/prefs/ReusePresetClass.h"
+#include "maker/settings/ReusePresetClass.h"
 
 // The format of documents, recent copies and presets; see docs/formats/qr-document.md.
 namespace maker {

@@ -1,6 +1,6 @@
 #include "maker/persist/RecentCopies.h"
 
-#include "maker/shell/FileTypes.h"
+#include "maker/persist/FileTypes.h"
 #include "platform/Files.h"
 #include "platform/Literals.h"
 #include "platform/Text.h"

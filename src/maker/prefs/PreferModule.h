@@ -3,7 +3,8 @@
 #include "controls/WindowList.h"
 #include "helpers/RunState.h"
 #include "maker/persist/RecentCopies.h"
-#include "maker/prefs/PreferClass.h"
+#include "maker/settings/PreferClass.h"
+#include "maker/settings/PreferFolder.h"
 #include "mobile/palette/EmoWin.h"
 
 #include <QPointer>
@@ -12,7 +13,7 @@ namespace maker {
 class CodingWindow;
 }
 
-/// The settings folder, and the state that the program and its document windows share.
+/// The state that the program and its document windows share.
 namespace maker::PreferModule {
 
 /// What the maker holds for a run; its application object owns it.
@@ -56,23 +57,6 @@ inline bool gShowEmoWin()
 /// Creates the settings folders and reads the settings.
 void InitPrefer();
 
-QDir gThisPreferFolder();
-QDir gRecentFolder();
-QDir gSignatureFolder();
-
-QString gPreferFile();
-QString gPreviousDataFile2();
-QString gMainWinPosFile();
-QString gEmoWinPosFile();
-
-/// `slot` counts from 0.
-QString presetFile(int slot);
-bool hasPreset(int slot);
-
 RecentCopies recentCopies();
-
-/// The user never asked for a state file, so one that cannot be read leaves the defaults: it is empty then. They are
-/// written through `NivUtil::writeAutomatically`.
-QByteArray readStateFile(const QString& path);
 
 } // namespace maker::PreferModule

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/Window.h"
-#include "maker/prefs/ReusePresetClass.h"
+#include "maker/settings/ReusePresetClass.h"
 
 #include <optional>
 

@@ -9,14 +9,15 @@
 #include "helpers/NivIcon.h"
 #include "helpers/SetUp.h"
 #include "mail/NetPref.h"
-#include "maker/document/CodingWindow.h"
-#include "maker/document/TextPanels.h"
-#include "maker/prefs/DocumentLabels.h"
-#include "maker/prefs/MakerMail.h"
+#include "maker/persist/FileTypes.h"
 #include "maker/prefs/PreferModule.h"
 #include "maker/prefs/PreferWindow.h"
+#include "maker/settings/DocumentLabels.h"
 #include "maker/shell/AboutWindow.h"
-#include "maker/shell/FileTypes.h"
+#include "maker/shell/AppMenuBar.h"
+#include "maker/window/CodingWindow.h"
+#include "maker/window/MakerMail.h"
+#include "maker/window/TextPanels.h"
 #include "mobile/palette/EmoWin.h"
 #include "platform/UtilityPlugin.h"
 
@@ -232,7 +233,7 @@ void App::showSplash()
     QTimer::singleShot(kSplashHeadStart, splash, [this] {
         if (!mIsOpening)
             return;
-        m_firstWindow = new CodingWindow(&commands());
+        m_firstWindow = new CodingWindow(AppMenuBar(), &commands());
         m_firstWindow->grab(); // Painting it once fills the glyph caches.
     });
 }
@@ -241,7 +242,7 @@ CodingWindow* App::newCodingWindow()
 {
     CodingWindow* window = std::exchange(m_firstWindow, nullptr);
     if (!window)
-        window = new CodingWindow(&commands());
+        window = new CodingWindow(AppMenuBar(), &commands());
     connect(window, &CodingWindow::emojiPaletteToggled, this, &App::DoEmoji);
     connect(window, &CodingWindow::emojiPaletteRequested, this, [this, window] { showEmojiPalette(window); });
     connect(window, &CodingWindow::reuseRequested, this, [this, window] {

@@ -1,11 +1,11 @@
-#include "maker/document/ResultView.h"
+#include "maker/window/ResultView.h"
 
 #include "controls/Dialogs.h"
 #include "controls/EditFields.h"
 #include "controls/Look.h"
 #include "export/MultiSaveWin.h"
-#include "maker/document/FitCanClass.h"
 #include "maker/prefs/PreferModule.h"
+#include "maker/window/FitCanClass.h"
 #include "platform/Clipboard.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "maker/document/VodafonePanel.h"
+#include "maker/window/VodafonePanel.h"
 
 #include "controls/BevelButton.h"
 #include "controls/Dialogs.h"
@@ -8,8 +8,8 @@
 #include "helpers/TextConversions.h"
 #include "maker/document/Choices.h"
 #include "maker/document/ContentFile.h"
-#include "maker/document/VfDataClass.h"
-#include "maker/shell/FileTypes.h"
+#include "maker/persist/FileTypes.h"
+#include "maker/window/VfDataClass.h"
 #include "mobile/VodafoneModule.h"
 #include "platform/Files.h"
 #include "platform/PictureCodec.h"

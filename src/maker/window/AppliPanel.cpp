@@ -1,4 +1,4 @@
-#include "maker/document/AppliPanel.h"
+#include "maker/window/AppliPanel.h"
 
 #include "controls/EditFields.h"
 #include "controls/ListBox.h"

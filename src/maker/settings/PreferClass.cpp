@@ -1,8 +1,8 @@
-#include "maker/prefs/PreferClass.h"
+#include "maker/settings/PreferClass.h"
 
 #include "helpers/AutomaticWrites.h"
 #include "maker/persist/FieldStream.h"
-#include "maker/prefs/PreferModule.h"
+#include "maker/settings/PreferFolder.h"
 #include "platform/Files.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "maker/document/EditPanel.h"
+#include "maker/window/EditPanel.h"
 
 #include "controls/EditFields.h"
 

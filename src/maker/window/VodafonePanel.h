@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maker/document/EditPanel.h"
+#include "maker/window/EditPanel.h"
 #include "mobile/VodafoneClass.h"
 
 namespace maker {

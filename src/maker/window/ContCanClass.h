@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maker/document/ContentFile.h"
-#include "maker/document/FitCanClass.h"
+#include "maker/window/FitCanClass.h"
 
 namespace maker {
 

@@ -1,12 +1,12 @@
-#include "maker/document/ContentPanel.h"
+#include "maker/window/ContentPanel.h"
 
 #include "controls/BevelButton.h"
 #include "controls/Dialogs.h"
 #include "helpers/LumoLocalizeModule.h"
 #include "helpers/TextConversions.h"
 #include "maker/document/Choices.h"
-#include "maker/document/ContCanClass.h"
-#include "maker/shell/FileTypes.h"
+#include "maker/persist/FileTypes.h"
+#include "maker/window/ContCanClass.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "maker/document/VfDataClass.h"
+#include "maker/window/VfDataClass.h"
 
 #include "maker/document/Payload.h"
 #include "mobile/VodafoneModule.h"

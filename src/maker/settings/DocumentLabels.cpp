@@ -1,4 +1,4 @@
-#include "maker/prefs/DocumentLabels.h"
+#include "maker/settings/DocumentLabels.h"
 
 #include "maker/persist/QrDocument.h"
 #include "platform/ByteStream.h"

@@ -1,4 +1,4 @@
-#include "maker/prefs/ReusePresetClass.h"
+#include "maker/settings/ReusePresetClass.h"
 
 #include "maker/persist/FieldStream.h"
 

@@ -1,4 +1,4 @@
-#include "maker/document/EditorGroup.h"
+#include "maker/window/EditorGroup.h"
 
 #include "controls/BevelButton.h"
 #include "controls/Commands.h"
@@ -6,8 +6,8 @@
 #include "controls/ProgressWheel.h"
 #include "helpers/LumoLocalizeModule.h"
 #include "maker/document/Choices.h"
-#include "maker/document/EditPages.h"
-#include "maker/document/TextPanels.h"
+#include "maker/window/EditPages.h"
+#include "maker/window/TextPanels.h"
 #include "platform/Literals.h"
 
 #include <QCheckBox>

@@ -1,20 +1,19 @@
-#include "maker/document/CodingWindow.h"
+#include "maker/window/CodingWindow.h"
 
 #include "controls/Dialogs.h"
 #include "controls/DragAndDrop.h"
 #include "helpers/AutomaticWrites.h"
-#include "maker/document/EditPages.h"
-#include "maker/document/EditorGroup.h"
-#include "maker/document/ResultView.h"
-#include "maker/document/SymbolSettingsForm.h"
-#include "maker/document/TextPanels.h"
+#include "maker/persist/FileTypes.h"
 #include "maker/persist/PreviousData.h"
 #include "maker/persist/QrDocument.h"
 #include "maker/persist/WindowPosition.h"
 #include "maker/prefs/PreferModule.h"
 #include "maker/prefs/PresetWindow.h"
-#include "maker/shell/AppMenuBar.h"
-#include "maker/shell/FileTypes.h"
+#include "maker/window/EditPages.h"
+#include "maker/window/EditorGroup.h"
+#include "maker/window/ResultView.h"
+#include "maker/window/SymbolSettingsForm.h"
+#include "maker/window/TextPanels.h"
 #include "platform/Files.h"
 #include "toolbar/MainToolbar.h"
 
@@ -70,7 +69,7 @@ QList<QRect> workAreas()
 
 } // namespace
 
-CodingWindow::CodingWindow(const Commands* programCommands)
+CodingWindow::CodingWindow(const std::vector<MenuItem>& menus, const Commands* programCommands)
     : Window(kSmallestSize)
     , Toolbar(content()->add<ZtToolbar>("Toolbar", {0, 0, 635, 60, Follow::Width}))
     , m_editor(content()->addPanel<EditorGroup>("GroupBox1"))
@@ -78,7 +77,7 @@ CodingWindow::CodingWindow(const Commands* programCommands)
     , m_result(content()->addPanel<ResultView>("ResultGB"))
 {
     content()->addLabel("QrMsg", {8, 513, 604, 16, Follow::Width | Follow::Bottom});
-    setMenus(AppMenuBar(), programCommands);
+    setMenus(menus, programCommands);
     InitToolbar();
     AddMenuHandlers();
     connectParts();
@@ -271,6 +270,22 @@ void CodingWindow::connectParts()
         m_editor->pages(), controls::Droppable::Files,
         [this](const controls::Dropped& dropped) { ReadMyData(dropped.files.first()); },
         [](const QString& path) { return FileTypes::isOfKind(path, FileTypes::pMyData); });
+}
+
+FileDialogs CodingWindow::fileDialogs()
+{
+    FileDialogs dialogs;
+    // A window that is still hidden goes away when its document cannot be read, so the message has no parent then.
+    dialogs.openFailed = [this](const QString& path, const QString& reason) {
+        controls::showOpenFailure(isVisible() ? this : nullptr, path, reason);
+    };
+    dialogs.askSavePath = [this](const FileType& type, const QString& proposal) {
+        return controls::askSaveFile(this, type, proposal);
+    };
+    dialogs.saveFailed = [this](const QString& path, const QString& reason) {
+        controls::showSaveFailure(this, path, reason);
+    };
+    return dialogs;
 }
 
 void CodingWindow::setState(const DocumentState& state)

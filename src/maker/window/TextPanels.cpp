@@ -1,10 +1,10 @@
-#include "maker/document/TextPanels.h"
+#include "maker/window/TextPanels.h"
 
 #include "controls/BevelButton.h"
 #include "controls/Dialogs.h"
 #include "controls/EditFields.h"
 #include "helpers/LumoLocalizeModule.h"
-#include "maker/prefs/MakerMail.h"
+#include "maker/window/MakerMail.h"
 #include "platform/Literals.h"
 
 namespace maker {

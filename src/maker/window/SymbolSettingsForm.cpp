@@ -1,4 +1,4 @@
-#include "maker/document/SymbolSettingsForm.h"
+#include "maker/window/SymbolSettingsForm.h"
 
 #include "controls/Look.h"
 #include "helpers/LumoLocalizeModule.h"

@@ -1,10 +1,10 @@
-#include "maker/document/EditPages.h"
+#include "maker/window/EditPages.h"
 
-#include "maker/document/AppliPanel.h"
-#include "maker/document/ContentPanel.h"
-#include "maker/document/TextPanels.h"
-#include "maker/document/VodafonePanel.h"
-#include "maker/shell/FileTypes.h"
+#include "maker/persist/FileTypes.h"
+#include "maker/window/AppliPanel.h"
+#include "maker/window/ContentPanel.h"
+#include "maker/window/TextPanels.h"
+#include "maker/window/VodafonePanel.h"
 #include "platform/Clipboard.h"
 
 #include <QMimeData>

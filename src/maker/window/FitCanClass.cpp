@@ -1,4 +1,4 @@
-#include "maker/document/FitCanClass.h"
+#include "maker/window/FitCanClass.h"
 
 #include "controls/DragAndDrop.h"
 #include "engine/SymbolPictures.h"

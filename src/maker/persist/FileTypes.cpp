@@ -1,4 +1,4 @@
-#include "maker/shell/FileTypes.h"
+#include "maker/persist/FileTypes.h"
 
 #include <QFileInfo>
 

@@ -33,8 +33,9 @@ public:
     LOCALIZED_TEXT(CodingWindow, kTb_AbSearch, "Search");
     LOCALIZED_TEXT(CodingWindow, kTb_ExpQr, "Export");
 
-    /// `programCommands` take the menu items that the window does not, and must outlive it.
-    explicit CodingWindow(const Commands* programCommands);
+    /// The window's menu bar shows `menus`. `programCommands` take the menu items that the window does not, and must
+    /// outlive it.
+    CodingWindow(const std::vector<MenuItem>& menus, const Commands* programCommands);
 
     DocumentState state() const;
 
@@ -78,6 +79,7 @@ private:
     void InitToolbar();
     void AddMenuHandlers();
     void connectParts();
+    FileDialogs fileDialogs();
     void setState(const DocumentState& state);
     void ResultPP_Change();
 
@@ -99,7 +101,7 @@ private:
     EditorGroup* m_editor;
     SymbolSettingsForm* m_settings;
     ResultView* m_result;
-    DocumentFile m_file{this};
+    DocumentFile m_file{fileDialogs()};
     QByteArray m_keptCopy; ///< The document as it was when its last recent copy was written.
     bool m_letGo = false;  ///< The user let the changes go that no recent copy keeps.
 

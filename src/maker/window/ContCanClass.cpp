@@ -1,4 +1,4 @@
-#include "maker/document/ContCanClass.h"
+#include "maker/window/ContCanClass.h"
 
 #include "platform/Literals.h"
 

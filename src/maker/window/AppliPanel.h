@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maker/document/DocumentState.h"
-#include "maker/document/EditPanel.h"
+#include "maker/window/EditPanel.h"
 
 namespace maker {
 
