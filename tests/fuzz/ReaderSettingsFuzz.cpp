@@ -1,5 +1,5 @@
 #include "fuzz/Fuzz.h"
-#include "reader/shell/PreferClass.h"
+#include "reader/settings/PreferClass.h"
 
 using namespace reader;
 

@@ -2,7 +2,7 @@
 #include "platform/CustomIcon.h"
 #include "platform/Picture.h"
 #include "reader/ReaderFixture.h"
-#include "reader/shell/GlobalModule.h"
+#include "reader/settings/GlobalModule.h"
 #include "support/Peers.h"
 
 using testing::ElementsAre;

@@ -1,6 +1,6 @@
 #include "platform/Files.h"
 #include "reader/ReaderFixture.h"
-#include "reader/shell/GlobalModule.h"
+#include "reader/settings/GlobalModule.h"
 
 using reader::PreferClass;
 using test::hex;

@@ -4,7 +4,7 @@
 #include "division/QRCodeArrengeClass.h"
 #include "engine/Symbols.h"
 #include "mail/NetPref.h"
-#include "reader/shell/GlobalModule.h"
+#include "reader/settings/GlobalModule.h"
 #include "support/ProgramRun.h"
 #include "toolbar/ZtToolBarButton.h"
 #include "toolbar/ZtToolbar.h"

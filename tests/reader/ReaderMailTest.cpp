@@ -1,4 +1,4 @@
-#include "reader/shell/ReaderMail.h"
+#include "reader/compose/ReaderMail.h"
 
 #include "mail/AddManWindow.h"
 #include "mail/LoginPanel.h"

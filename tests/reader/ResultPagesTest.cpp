@@ -1,9 +1,9 @@
 #include "controls/ListBox.h"
 #include "mail/NetPref.h"
 #include "reader/ReaderFixture.h"
+#include "reader/compose/ReaderMail.h"
 #include "reader/pages/FieldsPage.h"
 #include "reader/pages/PictureCanvas.h"
-#include "reader/shell/ReaderMail.h"
 #include "reader/shell/Window2.h"
 #include "support/LayoutFaults.h"
 

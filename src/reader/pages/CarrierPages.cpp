@@ -2,8 +2,8 @@
 
 #include "controls/Dialogs.h"
 #include "platform/Literals.h"
+#include "reader/compose/ReaderMail.h"
 #include "reader/payload/KeyedText.h"
-#include "reader/shell/ReaderMail.h"
 
 namespace reader {
 namespace {

@@ -6,8 +6,9 @@
 #include "helpers/SetUp.h"
 #include "mail/NetPref.h"
 #include "platform/UtilityPlugin.h"
-#include "reader/shell/FileTypes.h"
-#include "reader/shell/GlobalModule.h"
+#include "reader/filetypes/FileTypes.h"
+#include "reader/settings/GlobalModule.h"
+#include "reader/shell/MenuBar1.h"
 #include "reader/shell/Window2.h"
 #include "reader/window/PictureReading.h"
 #include "reader/window/Window1.h"
@@ -71,6 +72,11 @@ void App::Event_Close()
         std::fflush(nullptr);
         std::_Exit(EXIT_SUCCESS);
     }
+}
+
+std::vector<MenuItem> App::windowMenus() const
+{
+    return MenuBar1();
 }
 
 Window1* App::openWindow()

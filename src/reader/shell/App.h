@@ -3,14 +3,13 @@
 #include "controls/Program.h"
 #include "mail/NetPref.h"
 #include "reader/capture/ShotWin.h"
-#include "reader/shell/GlobalModule.h"
+#include "reader/settings/GlobalModule.h"
+#include "reader/window/DecodeHost.h"
 
 namespace reader {
 
-class Window1;
-
 /// Scanmoor: starts and ends the program, and leads files, folders and the screen to a decode window.
-class App : public Program {
+class App : public Program, public DecodeHost {
     Q_OBJECT
 
 public:
@@ -22,10 +21,11 @@ public:
     void Event_OpenDocument(const QString& path) override;
     void Event_Close() override;
 
+    std::vector<MenuItem> windowMenus() const override;
+    const Commands& programCommands() const override { return commands(); }
     /// A new decode window, already shown. It lives until it is closed, and no longer than this object.
-    Window1* openWindow();
-
-    ShotWin& shotWin() { return m_shotWin; }
+    Window1* openWindow() override;
+    ShotWin& shotWin() override { return m_shotWin; }
 
 private:
     Window1* frontWindow();

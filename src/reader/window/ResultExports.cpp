@@ -2,7 +2,7 @@
 
 #include "controls/Dialogs.h"
 #include "helpers/Icons.h"
-#include "reader/shell/FileTypes.h"
+#include "reader/filetypes/FileTypes.h"
 
 #include <QDir>
 

@@ -5,14 +5,13 @@
 #include "platform/Bundle.h"
 #include "platform/Clipboard.h"
 #include "platform/Files.h"
+#include "reader/capture/ShotWin.h"
 #include "reader/document/PastedPicture.h"
 #include "reader/document/PictureFiles.h"
+#include "reader/filetypes/FileTypes.h"
 #include "reader/pages/ResultPanel.h"
 #include "reader/pages/TextPage.h"
-#include "reader/shell/App.h"
-#include "reader/shell/FileTypes.h"
-#include "reader/shell/GlobalModule.h"
-#include "reader/shell/MenuBar1.h"
+#include "reader/settings/GlobalModule.h"
 #include "reader/window/DecodeToolbar.h"
 #include "reader/window/FitIWClass.h"
 #include "reader/window/PartListPage.h"
@@ -37,9 +36,9 @@ bool clipboardHasPicture()
 
 } // namespace
 
-Window1::Window1(App& app)
+Window1::Window1(DecodeHost& host)
     : Window({600, 480})
-    , m_app(app)
+    , m_host(host)
     , m_reading({
           .steps = [this](std::vector<ReadStep>& steps) { takeSteps(steps); },
           .progressed = [this](const QString& file, qint64 done,
@@ -50,7 +49,7 @@ Window1::Window1(App& app)
 {
     setTitle(kTitle);
     setMinimumContentSize({540, 440});
-    setMenus(MenuBar1(), &app.commands());
+    setMenus(host.windowMenus(), &host.programCommands());
     buildForm();
     connectControls();
     addCommands();
@@ -173,8 +172,8 @@ void Window1::Event_DropObject(const controls::Dropped& dropped)
 
 void Window1::ScreenShot()
 {
-    m_app.shotWin().Shot([&app = m_app, asker = QPointer(this)](const QImage& picture) {
-        (asker && asker->isVisible() ? asker.data() : app.openWindow())->DecodeQRcode(picture);
+    m_host.shotWin().Shot([&host = m_host, asker = QPointer(this)](const QImage& picture) {
+        (asker && asker->isVisible() ? asker.data() : host.openWindow())->DecodeQRcode(picture);
     });
 }
 
@@ -319,7 +318,7 @@ Window1* Window1::windowFor(Run& run, const QRCodeDataClass* record)
     if (!run.window || run.window->m_document.isFull()) {
         if (run.window && run.completed && record && run.window->m_document.repeats(*record))
             return nullptr;
-        run.window = m_app.openWindow();
+        run.window = m_host.openWindow();
         run.completed = false;
     }
     if (!run.taking.contains(run.window))

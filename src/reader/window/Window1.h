@@ -3,6 +3,7 @@
 #include "controls/DragAndDrop.h"
 #include "controls/Window.h"
 #include "reader/document/ResultDocument.h"
+#include "reader/window/DecodeHost.h"
 #include "reader/window/PictureReading.h"
 
 #include <deque>
@@ -13,7 +14,6 @@ class QTimer;
 
 namespace reader {
 
-class App;
 class DecodeToolbar;
 class FitIWClass;
 class PartListPage;
@@ -29,7 +29,7 @@ class Window1 : public Window {
     Q_OBJECT
 
 public:
-    explicit Window1(App& app);
+    explicit Window1(DecodeHost& host);
     ~Window1() override;
 
     /// A picture that comes from no file, such as a capture; the window keeps the file that it has.
@@ -91,7 +91,7 @@ private:
     void DoExportVodafone();
     void DoSaveQRCodePicture();
 
-    App& m_app;
+    DecodeHost& m_host;
     ResultDocument m_document;
     /// What was taken and not yet shown: whether the document changed, and the failure that came last, if it did.
     bool m_documentTaken = false;

@@ -1,4 +1,4 @@
-#include "reader/shell/ReaderMail.h"
+#include "reader/compose/ReaderMail.h"
 
 #include "controls/BevelButton.h"
 #include "controls/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "reader/shell/PreferClass.h"
+#include "reader/settings/PreferClass.h"
 
 #include "helpers/Records.h"
 #include "platform/ByteStream.h"

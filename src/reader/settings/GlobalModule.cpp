@@ -1,4 +1,4 @@
-#include "reader/shell/GlobalModule.h"
+#include "reader/settings/GlobalModule.h"
 
 #include "helpers/SetUp.h"
 

@@ -2,7 +2,7 @@
 
 #include "controls/WindowList.h"
 #include "helpers/RunState.h"
-#include "reader/shell/PreferClass.h"
+#include "reader/settings/PreferClass.h"
 
 namespace reader {
 
