@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/Panel.h"
-#include "export/ExportSettings.h"
+#include "helpers/ExportSettings.h"
 
 /// One way of saving a set: its controls and its preview.
 class ExportPage : public Panel {

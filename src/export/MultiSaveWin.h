@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/Window.h"
-#include "export/ExportSettings.h"
+#include "helpers/ExportSettings.h"
 #include "platform/PictureType.h"
 #include "platform/Result.h"
 

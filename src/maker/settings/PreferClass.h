@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/ExportSettings.h"
+#include "helpers/ExportSettings.h"
 #include "helpers/LumoLocalizeModule.h"
 #include "mobile/ZivoriAddressClass.h"
 #include "platform/Result.h"

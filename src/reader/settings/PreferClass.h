@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/ExportSettings.h"
+#include "helpers/ExportSettings.h"
 #include "platform/Result.h"
 
 #include <QStringList>
