@@ -2,6 +2,7 @@
 
 #include "mobile/PayloadText.h"
 #include "platform/Bundle.h"
+#include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/Literals.h"
 #include "platform/Text.h"
@@ -39,7 +40,7 @@ Columns columnsOf(Carrier owner)
 
 QString readTable(const QDir& folder, const QString& name)
 {
-    return QrSJisToUTF8(QrUnknownToSJIS(platform::readFile(folder.filePath(name)).valueOr({})), false);
+    return platform::fromShiftJisWithTildes(QrUnknownToSJIS(platform::readFile(folder.filePath(name)).valueOr({})));
 }
 
 QList<EmojiCodeClass> recordsOf(Carrier owner, const QString& table)

@@ -1,6 +1,6 @@
 #include "mobile/PayloadText.h"
 
-#include "helpers/TextConversions.h"
+#include "platform/Encoding.h"
 
 namespace ZivoriQRCodeUtilities {
 
@@ -17,25 +17,11 @@ QString EscapeEscape(QStringView text, bool withComma)
     return escaped;
 }
 
-QString QrSJisToUTF8(QByteArrayView bytes, bool keepOverlines)
-{
-    return keepOverlines ? platform::fromShiftJis(bytes) : NivUtil::NivSJisToUTF8(bytes);
-}
-
-QByteArray QrUTF8ToSJIS(QStringView text, bool keepWaveDashes)
-{
-    return NivUtil::NivUTF8ToSJIS(text, keepWaveDashes);
-}
-
-QByteArray QrUnknownTo(const QByteArray& bytes, platform::TextEncoding target)
-{
-    const platform::TextEncoding source = platform::guessJapaneseEncoding(bytes).value_or(target);
-    return source == target ? bytes : platform::encodeText(platform::decodeText(bytes, source), target);
-}
-
 QByteArray QrUnknownToSJIS(const QByteArray& bytes)
 {
-    return QrUnknownTo(bytes, platform::TextEncoding::ShiftJis);
+    constexpr platform::TextEncoding kShiftJis = platform::TextEncoding::ShiftJis;
+    const platform::TextEncoding source = platform::guessJapaneseEncoding(bytes).value_or(kShiftJis);
+    return source == kShiftJis ? bytes : platform::toShiftJis(platform::decodeText(bytes, source));
 }
 
 } // namespace ZivoriQRCodeUtilities

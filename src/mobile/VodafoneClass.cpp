@@ -1,7 +1,7 @@
 #include "mobile/VodafoneClass.h"
 
-#include "mobile/PayloadText.h"
 #include "platform/ByteStream.h"
+#include "platform/Encoding.h"
 #include "platform/Literals.h"
 #include "platform/PictureCodec.h"
 #include "platform/Text.h"
@@ -124,7 +124,7 @@ QString VodafoneClass::getText(qsizetype index) const
     constexpr int kGroupsPerLine = 4;
     const VodafoneItem item = items.value(index);
     if (item.isText())
-        return ZivoriQRCodeUtilities::QrSJisToUTF8(item.data, false);
+        return platform::fromShiftJisWithTildes(item.data);
     if (item.isPicture())
         return {};
     // No payload holds a longer item, and the dump of a large file would take minutes and gigabytes to show.
@@ -149,5 +149,5 @@ QImage VodafoneClass::getPic(qsizetype index) const
 
 QByteArray VodafoneClass::MakeInvisivleURLString(const QString& url, const QString& text)
 {
-    return ZivoriQRCodeUtilities::QrUTF8ToSJIS(uR"(<bc href="%1">%2</bc>)"_s.arg(url, text), false);
+    return platform::toShiftJisWithTildes(uR"(<bc href="%1">%2</bc>)"_s.arg(url, text));
 }

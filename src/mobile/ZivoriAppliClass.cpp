@@ -2,6 +2,7 @@
 
 #include "mobile/PayloadForms.h"
 #include "mobile/PayloadText.h"
+#include "platform/Encoding.h"
 #include "platform/Literals.h"
 
 using namespace ZivoriQRCodeUtilities;
@@ -12,7 +13,7 @@ QByteArray ZivoriAppliClass::getCode() const
         u"LAPL:"_s + payload::field(u"ADFURL", EscapeEscape(ADF)) + payload::field(u"CMD", EscapeEscape(Cmd));
     for (qsizetype i = 0; i < ParamName.size(); ++i)
         text += payload::field(u"PARAM", EscapeEscape(ParamName[i]) + u',' + ParamValue.value(i));
-    return QrUTF8ToSJIS(text + u';', false);
+    return platform::toShiftJisWithTildes(text + u';');
 }
 
 void ZivoriAppliClass::setParam(const QList<std::pair<QString, QString>>& rows)

@@ -219,6 +219,16 @@ QByteArray withTildesForWaveDashes(QByteArrayView shiftJis)
     return result;
 }
 
+QByteArray toShiftJisWithTildes(QStringView text)
+{
+    return withTildesForWaveDashes(toShiftJis(text));
+}
+
+QString fromShiftJisWithTildes(QByteArrayView bytes)
+{
+    return fromShiftJis(bytes).replace(u'‾', u'~');
+}
+
 QByteArray toIso2022Jp(QStringView text)
 {
     return encodeWith(charsets().iso2022Jp, withWideKatakana(text.toString()));

@@ -22,6 +22,13 @@ qsizetype shiftJisCharacterSize(QByteArrayView bytes);
 /// A Shift_JIS text with "~" in place of every wave dash.
 QByteArray withTildesForWaveDashes(QByteArrayView shiftJis);
 
+/// The tilde form of Shift_JIS, in which "~" and the byte 7E stand for each other: `toShiftJis` with "~" in place of
+/// every wave dash.
+QByteArray toShiftJisWithTildes(QStringView text);
+
+/// Reads the tilde form: `fromShiftJis` with "~", not the overline U+203E, for the byte 7E.
+QString fromShiftJisWithTildes(QByteArrayView bytes);
+
 /// Half-width katakana made full-width, a letter and its voicing mark joined into one where there is one.
 QString withWideKatakana(const QString& text);
 

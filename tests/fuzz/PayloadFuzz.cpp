@@ -1,5 +1,6 @@
 #include "fuzz/Fuzz.h"
 #include "mobile/PayloadText.h"
+#include "platform/Encoding.h"
 #include "platform/Literals.h"
 #include "reader/document/QRCodeStackClass.h"
 #include "reader/payload/KeyedText.h"
@@ -31,5 +32,5 @@ void fuzz(QByteArrayView input)
         qFatal("a content body is not a piece of the data");
     if (found.ks && found.ks->ParamName.size() != found.ks->ParamValue.size())
         qFatal("a parameter lacks its name or its value");
-    checkEscapes(ZivoriQRCodeUtilities::QrSJisToUTF8(input, false));
+    checkEscapes(platform::fromShiftJisWithTildes(input));
 }

@@ -129,13 +129,6 @@ TEST_F(Payload, ContentComesByteForByteFromTheFirstSourceGiven)
     EXPECT_EQ(content.getCode(), "CNTS:TYPE:d;LNG:4;BODY:file;;"_ba);
 }
 
-TEST_F(Payload, TildesReplaceTheirLookAlikesUnlessThoseAreKept)
-{
-    EXPECT_EQ(QrSJisToUTF8("~", false), u"~"_s);
-    EXPECT_EQ(QrSJisToUTF8("~", true), u"‾"_s);
-    EXPECT_EQ(QrUTF8ToSJIS(u"\u301C", true), hex("8160"));
-}
-
 TEST_F(Payload, OutsideBytesAreConvertedOnlyIfTheyAreAnotherEncoding)
 {
     EXPECT_EQ(QrUnknownToSJIS("表"_ba), hex("955C"));

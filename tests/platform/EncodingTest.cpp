@@ -30,11 +30,25 @@ TEST(Encoding, AWaveDashIsNotFoundAcrossTwoCharacters)
     EXPECT_EQ(platform::withTildesForWaveDashes(hex("41 8160 8181 60")), hex("41 7E 8181 60"));
 }
 
+TEST(Encoding, TheTildeFormTurnsOverlineAndWaveDashIntoTheTildeAndKeepsLineEnds)
+{
+    EXPECT_EQ(platform::fromShiftJisWithTildes(hex("7E 82A0 0D0A 8160 837E")), u"~あ\r\n〜ミ"_s);
+    EXPECT_EQ(platform::fromShiftJisWithTildes("~"), u"~"_s);
+    EXPECT_EQ(platform::toShiftJisWithTildes(u"A〜B\r\n"), hex("41 7E 42 0D0A"));
+    EXPECT_EQ(platform::toShiftJisWithTildes(u"＝`"), hex("8181 60"))
+        << "the bytes of a wave dash, but across two characters";
+    // Where the plain form keeps the overline and the wave dash.
+    EXPECT_EQ(platform::fromShiftJis("~"), u"‾"_s);
+    EXPECT_EQ(platform::toShiftJis(u"A〜B"), hex("41 8160 42"));
+    EXPECT_EQ(platform::toShiftJis(u"\u301C"), hex("8160"));
+}
+
 TEST(Encoding, Iso2022JpWidensKatakanaAndEndsInAscii)
 {
     EXPECT_EQ(platform::toIso2022Jp(u"a\\b~\r\n"), "a\\b~\r\n"_ba);
     EXPECT_EQ(platform::toIso2022Jp(u"aｶﾞｱﾞ\uFF5E"), hex("61 1B2442 252C 2522 212B 2141 1B2842"));
     EXPECT_EQ(platform::toIso2022Jp(u"あ①あ"), hex("1B2442 2422 1B2842 3F 1B2442 2422 1B2842"));
+    EXPECT_EQ(platform::toIso2022Jp(u"A〜\r\n"), hex("41 1B2442 2141 1B2842 0D0A"));
 }
 
 TEST(Encoding, TheGuessTellsTheFourEncodingsApart)

@@ -1,11 +1,11 @@
 #include "maker/document/Payload.h"
 
-#include "helpers/TextConversions.h"
 #include "mobile/EmojiTags.h"
 #include "mobile/ZivoriAppliClass.h"
 #include "mobile/ZivoriContentClass.h"
 #include "mobile/ZivoriMailClass.h"
 #include "mobile/ZivoriPageClass.h"
+#include "platform/Encoding.h"
 #include "platform/Literals.h"
 
 #include <QRegularExpression>
@@ -16,7 +16,7 @@ namespace {
 /// Free text is for no carrier in particular, so every emoji becomes the code of its own carrier.
 Payload freeTextPayload(const FreeTextContent& content)
 {
-    return {ZivoriQRCodeUtilities::ConvertEmojiMoji(NivUtil::NivUTF8ToSJIS(content.text), Carrier::Mix)};
+    return {ZivoriQRCodeUtilities::ConvertEmojiMoji(platform::toShiftJisWithTildes(content.text), Carrier::Mix)};
 }
 
 Payload addressPayload(const AddressContent& content, Carrier carrier, MixLayout mixLayout)
@@ -97,7 +97,7 @@ QString readableText(QByteArrayView bytes)
     // An emoji of vodafone is an escape sequence; those of the other carriers become private-use characters.
     static const QRegularExpression vodafoneEmoji(uR"(\x1B\$[EFGOPQ].\x0F)"_s);
 
-    QString text = NivUtil::NivSJisToUTF8(bytes).replace(vodafoneEmoji, kGetaMark);
+    QString text = platform::fromShiftJisWithTildes(bytes).replace(vodafoneEmoji, kGetaMark);
     for (QChar& character : text) {
         if (character.category() == QChar::Other_PrivateUse)
             character = kGetaMark;

@@ -5,12 +5,12 @@
 #include "controls/EditFields.h"
 #include "controls/Look.h"
 #include "helpers/LumoLocalizeModule.h"
-#include "helpers/TextConversions.h"
 #include "maker/document/Choices.h"
 #include "maker/document/ContentFile.h"
 #include "maker/persist/FileTypes.h"
 #include "maker/window/VfDataClass.h"
 #include "mobile/VodafoneModule.h"
+#include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/PictureCodec.h"
 
@@ -194,7 +194,7 @@ void VodafonePanel::VfEdit_TextChange()
     const int row = VfLb->selectedRow();
     if (row < 0 || !VfLb->vf.items.at(row).isText())
         return;
-    VfLb->vf.items[row].data = NivUtil::NivUTF8ToSJIS(VfEdit->text());
+    VfLb->vf.items[row].data = platform::toShiftJisWithTildes(VfEdit->text());
     VfLb->refreshRow(row);
     emit edited();
 }
@@ -204,7 +204,7 @@ void VodafonePanel::VfAddBB_Action(VodafoneItemType type)
     if (type == HiddenUrl)
         append(type, VodafoneClass::MakeInvisivleURLString(kHiddenLinkAddress, u"Non-display page link"_s));
     else if (type == Text)
-        append(type, NivUtil::NivUTF8ToSJIS(LumoLocalizeModule::kCap_New()));
+        append(type, platform::toShiftJisWithTildes(LumoLocalizeModule::kCap_New()));
     else if (const std::optional<QByteArray> data = askItemData(this, type))
         append(type, *data);
 }

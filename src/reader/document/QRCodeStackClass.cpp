@@ -1,8 +1,8 @@
 #include "reader/document/QRCodeStackClass.h"
 
 #include "engine/Modes.h"
-#include "helpers/TextConversions.h"
 #include "platform/Encoding.h"
+#include "platform/Literals.h"
 #include "platform/Picture.h"
 
 #include <QPainter>
@@ -239,7 +239,7 @@ QString QRCodeStackClass::CreateResultWords(const QByteArray& data)
     const std::optional<platform::TextEncoding> encoding = platform::guessJapaneseEncoding(data);
     if (!encoding)
         return QString::fromLatin1(QByteArrayView(data));
-    return encoding == platform::TextEncoding::ShiftJis ? NivUtil::NivSJisToUTF8(data)
+    return encoding == platform::TextEncoding::ShiftJis ? platform::fromShiftJisWithTildes(data)
                                                         : platform::decodeText(data, *encoding);
 }
 

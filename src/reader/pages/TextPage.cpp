@@ -4,7 +4,7 @@
 #include "controls/EditFields.h"
 #include "controls/Keyboard.h"
 #include "controls/Look.h"
-#include "helpers/TextConversions.h"
+#include "platform/Encoding.h"
 #include "platform/Literals.h"
 #include "platform/Text.h"
 #include "platform/UtilityPlugin.h"
@@ -77,8 +77,8 @@ QByteArray TextPage::exportedBytes() const
 {
     const QString edited = text();
     if (edited != platform::withLineEnds(m_shown, u"\n"_s))
-        return NivUtil::NivUTF8ToSJIS(edited);
-    return m_showsWords ? m_result.dataWords : NivUtil::NivUTF8ToSJIS(m_shown);
+        return platform::toShiftJisWithTildes(edited);
+    return m_showsWords ? m_result.dataWords : platform::toShiftJisWithTildes(m_shown);
 }
 
 void TextPage::HexCB_Action()

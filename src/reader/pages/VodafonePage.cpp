@@ -5,8 +5,9 @@
 #include "controls/Keyboard.h"
 #include "controls/ListBox.h"
 #include "controls/Look.h"
-#include "helpers/TextConversions.h"
 #include "mobile/VodafoneModule.h"
+#include "platform/Encoding.h"
+#include "platform/Literals.h"
 #include "reader/pages/PictureCanvas.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ constexpr int kTypeColumnWidth = 76;
 QString cellText(const VodafoneItem& item)
 {
     if (item.isText())
-        return NivUtil::NivSJisToUTF8(item.data).simplified();
+        return platform::fromShiftJisWithTildes(item.data).simplified();
     QString text;
     for (const char byte : item.data)
         text += QLatin1Char(byte >= ' ' && byte <= '~' ? byte : '.');

@@ -1,6 +1,6 @@
 #include "reader/payload/ZivoriDecodeModule.h"
 
-#include "mobile/PayloadText.h"
+#include "platform/Encoding.h"
 #include "platform/Literals.h"
 #include "platform/PictureCodec.h"
 #include "platform/Text.h"
@@ -88,7 +88,7 @@ auto eitherForm(QStringView text, Parser docomo, Parser vodafone)
 
 std::optional<ZivoriSpecificClass> CheckZivoriSpecific(const QByteArray& data)
 {
-    const QString text = ZivoriQRCodeUtilities::QrSJisToUTF8(data, false);
+    const QString text = platform::fromShiftJisWithTildes(data);
     const ZivoriSpecificClass found{
         .kv = CheckVodafoneSpecific(data),
         .ka = eitherForm(text, CheckAddressInfoDoCoMo, CheckAddressInfoVodafone),
@@ -201,7 +201,7 @@ std::optional<ZivoriContentClass> CheckContentDoCoMo(const QByteArray& data)
     if (!bytes.startsWith(u"CNTS:", Qt::CaseInsensitive))
         return std::nullopt;
     const auto text = [&bytes](QStringView key) {
-        return ZivoriQRCodeUtilities::QrSJisToUTF8(plainValue(bytes, key).toLatin1(), false);
+        return platform::fromShiftJisWithTildes(plainValue(bytes, key).toLatin1());
     };
     ZivoriContentClass content{.Size = text(u"LNG:"), .Type = text(u"TYPE:")};
     content.Body = after(bytes, u"BODY:").left(std::max(platform::leadingInteger(content.Size), 0)).toLatin1();

@@ -3,12 +3,14 @@
 #include "controls/PagePanel.h"
 #include "controls/Window.h"
 #include "mobile/EmojiTables.h"
+#include "mobile/palette/PalettePosition.h"
 #include "platform/Picture.h"
 #include "support/LayoutFaults.h"
 #include "support/Scratch.h"
 #include "support/Test.h"
 #include "support/Ui.h"
 
+#include <QDataStream>
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
@@ -239,6 +241,30 @@ TEST_F(Palette, ADamagedPositionFileIsIgnoredAsAWhole)
         open();
         EXPECT_EQ(m_palette->geometry(), usual) << file;
         EXPECT_EQ(shownPage("CareerPP"), 0) << file;
+    }
+}
+
+TEST(PalettePosition, IsTakenWhereverTheWindowSystemCanNameItButOnlyAtASizeThatThePaletteCanHave)
+{
+    constexpr QSize kSmallest(300, 415);
+    constexpr QSize kDesktop(1600, 1000);
+    const std::pair<QRect, bool> places[] = {
+        {{-150, 40, 300, 415}, true},        // partly beyond the left edge
+        {{1500, 900, 300, 415}, true},       // partly beyond the desktop's bottom right
+        {{-32768, 32767, 1600, 1000}, true}, // both ends of the range, at the largest size
+        {{32768, 0, 300, 415}, false},       // beyond what the window system counts
+        {{0, -32769, 300, 415}, false},      // below it
+        {{0, 0, 299, 415}, false},           // too small
+        {{0, 0, 300, 1001}, false},          // too large
+    };
+    for (const auto& [place, taken] : places) {
+        QByteArray file;
+        QDataStream stream(&file, QIODevice::WriteOnly);
+        stream << qint32(1) << qint32(place.x()) << qint32(place.y()) << qint32(place.width()) << qint32(place.height())
+               << qint32(2);
+        const std::optional<PalettePosition> read = parsePalettePosition(file, 4, kSmallest, kDesktop);
+        EXPECT_EQ(read, taken ? std::optional(PalettePosition{place, 2}) : std::nullopt)
+            << testing::PrintToString(place);
     }
 }
 
