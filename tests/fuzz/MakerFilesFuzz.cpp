@@ -6,6 +6,7 @@
 #include "maker/persist/WindowPosition.h"
 #include "maker/prefs/DocumentLabels.h"
 #include "maker/prefs/PreferClass.h"
+#include "maker/prefs/PreferModule.h"
 
 using namespace maker;
 
@@ -27,8 +28,9 @@ void use(const DocumentState& state)
 
 void fuzz(QByteArrayView input)
 {
-    if (!QRCodeModule::gQr)
-        QRCodeModule::InitEngine();
+    // The program's state for the run, which the making of symbols uses.
+    static PreferModule::MakerState state;
+    QRCodeModule::InitEngine(state.qr);
 
     PreferModule::labelOfDocument(input.toByteArray());
     if (const Result<QrDocument> document = parseQrDocument(input))

@@ -4,6 +4,7 @@
 #include "engine/QRCodeModule.h"
 #include "helpers/LumoLocalizeModule.h"
 #include "maker/document/Choices.h"
+#include "maker/prefs/PreferModule.h"
 #include "platform/Literals.h"
 #include "platform/Picture.h"
 
@@ -65,7 +66,7 @@ Result<SymbolSet> MakeQRcode(const Payload& payload, const SymbolSettings& setti
         return Failure{kError_faltQR()};
 
     // The encoder is shared, and still has the settings of whichever window used it last.
-    QRCodeClass& encoder = *QRCodeModule::gQr;
+    QRCodeClass& encoder = PreferModule::gQr();
     encoder.mOnColor = colours[kOnColour];
     encoder.mOffColor = colours[kOffColour];
     encoder.setQrcodeMaskNumber(settings.mask - 1);
