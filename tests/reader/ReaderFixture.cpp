@@ -5,6 +5,8 @@
 #include "engine/Symbols.h"
 #include "mail/NetPref.h"
 #include "reader/shell/GlobalModule.h"
+#include "reader/shell/ReaderMail.h"
+#include "reader/window/PictureReading.h"
 #include "support/ProgramRun.h"
 #include "toolbar/ZtToolBarButton.h"
 #include "toolbar/ZtToolbar.h"
@@ -17,7 +19,8 @@ namespace test {
 namespace {
 
 [[maybe_unused]] const auto* const run =
-    testing::AddGlobalTestEnvironment(new ProgramRun<NetPrefModule::NetState, reader::GlobalModule::ReaderState>);
+    testing::AddGlobalTestEnvironment(new ProgramRun<NetPrefModule::NetState, reader::GlobalModule::ReaderState,
+                                                     reader::ReadingState, reader::MailEditState>);
 
 QList<QImage> arranged(const QByteArray& payload, QRCodeArrengeClass::SepaType type)
 {

@@ -4,6 +4,8 @@
 #include "mail/NetPref.h"
 #include "reader/capture/ShotWin.h"
 #include "reader/shell/GlobalModule.h"
+#include "reader/shell/ReaderMail.h"
+#include "reader/window/PictureReading.h"
 
 namespace reader {
 
@@ -34,6 +36,8 @@ private:
 
     // The program's state for the run, before all that may use it.
     NetPrefModule::NetState m_mailState;
+    ReadingState m_readings;
+    MailEditState m_composeState;
     GlobalModule::ReaderState m_state;
 
     ShotWin m_shotWin;
