@@ -16,6 +16,8 @@ using namespace QRCodeModule;
 
 namespace {
 
+std::unique_ptr<QRCodeClass> sharedEngine;
+
 /// As many letters as fill that version at level M.
 struct FullSymbol {
     int version;
@@ -66,10 +68,10 @@ QByteArray mixedText()
 QList<QImage> encode(const QByteArray& text, QRCodeArrengeClass::SepaType sepaType)
 {
     QRCodeArrengeClass arrangement(sepaType, 0, kMaxVersion, 1, kLevelM, false, text);
-    gQr->setQrcodeMaskNumber(-1);
+    sharedEngine->setQrcodeMaskNumber(-1);
     QList<QImage> pictures;
     for (QRCodeModeClass& symbol : arrangement.mCode)
-        pictures.append(symbol.CreateCodeData() ? gQr->Encode(symbol) : QImage());
+        pictures.append(symbol.CreateCodeData() ? sharedEngine->Encode(symbol) : QImage());
     return pictures;
 }
 
@@ -123,7 +125,7 @@ bench::Comparison decodeOne(FullSymbol symbol)
                            .setFormats(ZXing::BarcodeFormat::QRCode)
                            .setIsPure(true)
                            .setBinarizer(ZXing::Binarizer::FixedThreshold);
-    const auto ours = [=] { check(gQr->Decode(picture) == text, name); };
+    const auto ours = [=] { check(sharedEngine->Decode(picture) == text, name); };
     const auto peer = [=] {
         const ZXing::ImageView view(picture.constBits(), picture.width(), picture.height(), ZXing::ImageFormat::BGRX);
         const ZXing::Result result = ZXing::ReadBarcode(view, hints);
@@ -137,7 +139,7 @@ bench::Comparison decodeOne(FullSymbol symbol)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    InitEngine();
+    InitEngine(sharedEngine);
 
     std::vector<bench::Comparison> comparisons;
     std::ranges::transform(kFullSymbols, std::back_inserter(comparisons), encodeOne);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Program.h"
 #include "support/Sandbox.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ private:
     QuietMessages m_quiet;
     test::Sandbox m_sandbox;
     QApplication m_application;
+    ProgramStates m_states;
 };
 
 } // namespace bench

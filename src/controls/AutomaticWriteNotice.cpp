@@ -17,19 +17,9 @@ namespace {
 /// Long enough to read two lines, short enough for a log-out that waits for the program.
 constexpr std::chrono::seconds kLastNoticeTime(10);
 
-struct Notice {
-    QString text;
-    QPointer<QMessageBox> box;
-    /// Told, not yet read, and waiting for a document in front to be shown over.
-    bool waiting = false;
-    bool quitting = false;
-    bool unread = false;
-};
-
-Notice& notice()
+NoticeState& notice()
 {
-    static Notice state;
-    return state;
+    return NoticeState::current();
 }
 
 QMessageBox* newBox(const QString& text)
@@ -87,7 +77,7 @@ void showOverDocumentInFront();
 /// manager has let it go, or before the manager has even taken it, may stay unmapped inside its frame.
 void showOver(QWindow* document)
 {
-    Notice& state = notice();
+    NoticeState& state = notice();
     state.waiting = false;
     QMessageBox* box = newBox(state.text);
     state.box = box;
@@ -100,7 +90,7 @@ void showOver(QWindow* document)
         notice().waiting = true;
         box->hide();
         box->deleteLater();
-        QMetaObject::invokeMethod(qApp, showOverDocumentInFront, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&notice().context, showOverDocumentInFront, Qt::QueuedConnection);
     });
     setOwner(box, document);
     box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
@@ -120,7 +110,7 @@ void showOverDocumentInFront()
 
 void tell(const QString& path, const QString& reason)
 {
-    Notice& state = notice();
+    NoticeState& state = notice();
     state.text =
         u"ファイル「%1」を自動で保存できませんでした。\n%2\n\n作業は続けられますが、この内容は次の起動に引き継がれません。"_s
             .arg(shownFileName(path), reason);
@@ -131,7 +121,7 @@ void tell(const QString& path, const QString& reason)
     state.waiting = true;
     // Not at once: a write fails most often as a document closes, and a notice that the window manager is given and
     // then taken back while it lets go of that document may leave the focus to nobody.
-    QMetaObject::invokeMethod(qApp, showOverDocumentInFront, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&notice().context, showOverDocumentInFront, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -139,13 +129,13 @@ void tell(const QString& path, const QString& reason)
 void installAutomaticWriteNotice()
 {
     NivUtil::setAutomaticWriteReporter(tell);
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, showOverDocumentInFront);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &notice().context, showOverDocumentInFront);
 }
 
 // A window that appeared from now on would stop the quit.
 void noteQuit()
 {
-    Notice& state = notice();
+    NoticeState& state = notice();
     if (std::exchange(state.quitting, true))
         return;
     state.unread = state.unread || state.box || state.waiting;

@@ -120,17 +120,20 @@ Desktop::Desktop()
     : m_replaced(std::exchange(currentDesktop, this))
 {}
 
+Desktop::Desktop(Real)
+    : m_replaced(nullptr)
+    , m_real(true)
+{}
+
 Desktop::~Desktop()
 {
-    currentDesktop = m_replaced;
+    if (!m_real)
+        currentDesktop = m_replaced;
 }
 
 Desktop& Desktop::current()
 {
-    if (!currentDesktop) {
-        static Desktop real;
-    }
-    return *currentDesktop;
+    return currentDesktop ? *currentDesktop : controls::DesktopState::current().real;
 }
 
 std::optional<QString> Desktop::chooseFileToOpen(QWidget* parent, const QString& filter)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/RunState.h"
 #include "platform/FileType.h"
 
 #include <QColor>
@@ -11,10 +12,16 @@
 
 class QWidget;
 
+namespace controls {
+struct DesktopState;
+}
+
 /// The one way from the programs to the desktop's own dialogs, its bell and its browser. While an object of a
 /// subclass lives it takes the desktop's place, which is how tests answer for the user.
 class Desktop {
 public:
+    /// The subclass object that was made last, while one lives; else the real desktop of the `controls::DesktopState`,
+    /// without which asking is a fault of the program.
     static Desktop& current();
 
     /// These give nothing when the user cancels. A filter is in Qt's notation; an empty one shows all files.
@@ -36,14 +43,25 @@ protected:
     Q_DISABLE_COPY_MOVE(Desktop)
 
 private:
+    friend struct controls::DesktopState;
+    struct Real {};
+    /// The desktop itself, which takes no other's place.
+    explicit Desktop(Real);
+
     QString startFolder() const;
     std::optional<QString> remember(const std::optional<QString>& path);
 
     Desktop* m_replaced;
+    bool m_real = false;
     QString m_lastFolder;
 };
 
 namespace controls {
+
+/// The real desktop of a run; the program makes it with its other states.
+struct DesktopState : RunState<DesktopState> {
+    Desktop real{Desktop::Real{}};
+};
 
 // A name that a dialog gives back with U+FFFD stands for the one name of this system that is shown so, in the form of
 // `platform::pathFromBytes`; when several are, the user is told so, and nothing is chosen.

@@ -35,29 +35,6 @@ bool isPopup(const QWidget* widget)
     return widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip;
 }
 
-/// The window of the program that was shown last, popups and windows that take no keyboard aside.
-QPointer<QWidget>& lastShown()
-{
-    static QPointer<QWidget> window;
-    return window;
-}
-
-/// Gives the served window back the keyboard once the dialog has gone, unless another window of the program has taken
-/// it in the meantime, or has been shown since, such as the window of a file chosen in the dialog, which gets it
-/// instead. Qt leaves the choice to the window manager, which may choose another window, or none.
-void giveBack(QWidget* dialog)
-{
-    QPointer<QWidget> served = servedWindow(dialog);
-    QTimer::singleShot(0, qApp, [served, before = lastShown()] {
-        const QWidget* active = QApplication::activeWindow();
-        if (active && active->isVisible())
-            return;
-        QWidget* shownSince = lastShown() != before && lastShown() && lastShown()->isVisible() ? lastShown() : nullptr;
-        if (QWidget* next = shownSince ? shownSince : served.data(); next && next->isVisible())
-            next->activateWindow();
-    });
-}
-
 class KeyboardRules : public QObject {
 public:
     using QObject::QObject;
@@ -70,7 +47,7 @@ public:
         if (event->type() == QEvent::Show && watched->isWidgetType() && !event->spontaneous()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->isWindow() && !isPopup(widget) && !widget->testAttribute(Qt::WA_ShowWithoutActivating))
-                lastShown() = widget;
+                m_lastShown = widget;
         }
         if (event->type() == QEvent::Hide && watched->isWidgetType() && !event->spontaneous()) {
             auto* widget = static_cast<QWidget*>(watched);
@@ -81,13 +58,36 @@ public:
         }
         return false;
     }
+
+private:
+    /// Gives the served window back the keyboard once the dialog has gone, unless another window of the program has
+    /// taken it in the meantime, or has been shown since, such as the window of a file chosen in the dialog, which
+    /// gets it instead. Qt leaves the choice to the window manager, which may choose another window, or none.
+    void giveBack(QWidget* dialog)
+    {
+        QPointer<QWidget> served = servedWindow(dialog);
+        QTimer::singleShot(0, this, [this, served, before = m_lastShown] {
+            const QWidget* active = QApplication::activeWindow();
+            if (active && active->isVisible())
+                return;
+            QWidget* shownSince =
+                m_lastShown != before && m_lastShown && m_lastShown->isVisible() ? m_lastShown.data() : nullptr;
+            if (QWidget* next = shownSince ? shownSince : served.data(); next && next->isVisible())
+                next->activateWindow();
+        });
+    }
+
+    /// The window of the program that was shown last, popups and windows that take no keyboard aside.
+    QPointer<QWidget> m_lastShown;
 };
 
 } // namespace
 
 void controls::installKeyboardRules()
 {
-    qApp->installEventFilter(new KeyboardRules(qApp));
+    std::unique_ptr<QObject>& rules = controls::KeyboardState::current().rules;
+    rules = std::make_unique<KeyboardRules>();
+    qApp->installEventFilter(rules.get());
 }
 
 QString controls::withMnemonic(const QString& text, QChar key)

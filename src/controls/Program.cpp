@@ -178,6 +178,7 @@ int Program::run(int argc, char** argv, const char* name, const std::function<st
     const platform::Launch launch = platform::thisLaunch();
     const std::shared_future fontConfiguration = readFontConfiguration();
     Application application(argc, argv);
+    ProgramStates states;
     const std::future fonts = listFonts(fontConfiguration);
 
     // Qt has taken its own options out of the arguments.

@@ -1,9 +1,25 @@
 #pragma once
 
+#include "controls/AutomaticWriteNotice.h"
 #include "controls/Commands.h"
+#include "controls/Dialogs.h"
+#include "controls/Keyboard.h"
+#include "helpers/AutomaticWrites.h"
+#include "platform/Clipboard.h"
 #include "platform/Result.h"
 
 #include <QObject>
+
+/// What the layers below the programs hold for a run, the same in either program: the clipboard's connection, the
+/// reporting of automatic writes, the real desktop, the keyboard's rules and the notice. `Program::run` makes them
+/// after the `QApplication`, before the application object, and ends them after it; a test binary makes its own.
+struct ProgramStates {
+    platform::ClipboardState clipboard;
+    NivUtil::AutomaticWriteState writes;
+    controls::DesktopState desktop;
+    controls::KeyboardState keyboard;
+    controls::NoticeState notice;
+};
 
 /// The application object of either program: it hears of the start, the end and the files to open, and takes the
 /// menu commands that no window does. "FileQuit" is already among those.

@@ -2,14 +2,12 @@
 
 namespace QRCodeModule {
 
-std::unique_ptr<QRCodeClass> gQr;
-
-void InitEngine()
+void InitEngine(std::unique_ptr<QRCodeClass>& shared)
 {
-    if (gQr)
+    if (shared)
         return;
-    gQr = std::make_unique<QRCodeClass>();
-    gQr->setQrcodeDataInclude(true);
+    shared = std::make_unique<QRCodeClass>();
+    shared->setQrcodeDataInclude(true);
 }
 
 int GetErrorCorrectNumber(QStringView letter)

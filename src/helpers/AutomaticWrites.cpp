@@ -4,24 +4,9 @@
 
 namespace NivUtil {
 
-namespace {
-
-struct Reporting {
-    AutomaticWriteReporter reporter;
-    bool told = false;
-};
-
-Reporting& reporting()
-{
-    static Reporting state;
-    return state;
-}
-
-} // namespace
-
 void setAutomaticWriteReporter(AutomaticWriteReporter reporter)
 {
-    reporting().reporter = std::move(reporter);
+    AutomaticWriteState::current().reporter = std::move(reporter);
 }
 
 bool writeAutomatically(const QString& path, QByteArrayView bytes)
@@ -35,7 +20,7 @@ bool writeAutomatically(const QString& path, QByteArrayView bytes)
 
 void reportAutomaticWrite(const QString& path, const Result<>& written)
 {
-    Reporting& state = reporting();
+    AutomaticWriteState& state = AutomaticWriteState::current();
     if (!written && !state.told && state.reporter) {
         state.told = true;
         state.reporter(path, written.reason());

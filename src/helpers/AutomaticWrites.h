@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/RunState.h"
 #include "platform/Result.h"
 
 #include <QString>
@@ -14,6 +15,13 @@ namespace NivUtil {
 /// Shows one failed write; the program sets it once it can show messages.
 using AutomaticWriteReporter = std::function<void(const QString& path, const QString& reason)>;
 void setAutomaticWriteReporter(AutomaticWriteReporter reporter);
+
+/// The reporter of a run, and whether it has been handed a failure. The program makes it with its other states; the
+/// functions here fault while there is none.
+struct AutomaticWriteState : RunState<AutomaticWriteState> {
+    AutomaticWriteReporter reporter;
+    bool told = false;
+};
 
 /// Replaces `path` by `bytes` in one step, making its folder first if it is missing. False if it failed, which has
 /// then been reported.

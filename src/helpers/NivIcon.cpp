@@ -4,21 +4,22 @@ namespace NivIcon {
 
 void Init(const QString& creator)
 {
-    gMyCreator = creator;
+    IconState::current().creator = creator;
     SetUseAll();
     SetUseDefaultWrite();
 }
 
 void SetUseAll()
 {
-    gUse.set();
+    IconState::current().use.set();
 }
 
 void SetUseDefaultWrite()
 {
-    gWrt.reset();
+    Members& written = IconState::current().written;
+    written.reset();
     for (const int member : {0, 1, 8, 9, 11, 12, 13, 14, 15, 17, 18, 19})
-        gWrt.set(member);
+        written.set(member);
 }
 
 } // namespace NivIcon

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helpers/RunState.h"
+
 #include <QString>
 
 #include <bitset>
@@ -9,9 +11,12 @@ namespace NivIcon {
 
 using Members = std::bitset<20>;
 
-inline QString gMyCreator;
-inline Members gUse;
-inline Members gWrt;
+/// The icon family of a run; the application object of the program that writes icons owns it.
+struct IconState : RunState<IconState> {
+    QString creator;
+    Members use;
+    Members written;
+};
 
 void Init(const QString& creator);
 void SetUseAll();

@@ -17,21 +17,19 @@
 namespace platform {
 namespace {
 
+ClipboardState* currentState = nullptr;
+
 constexpr std::chrono::milliseconds kPatience(1000);
 
 using Clock = std::chrono::steady_clock;
+
+} // namespace
 
 /// Asks the owner of the X clipboard, or of the selection, for its formats, and remembers an owner that kept silent.
 class OwnerProbe {
 public:
     OwnerProbe(const OwnerProbe&) = delete;
     OwnerProbe& operator=(const OwnerProbe&) = delete;
-
-    static OwnerProbe& instance()
-    {
-        static OwnerProbe probe;
-        return probe;
-    }
 
     /// Whether Qt may read that clipboard without waiting long: it is empty, ours, not on X, or its owner answers.
     bool answers(QClipboard::Mode mode)
@@ -68,6 +66,7 @@ private:
         xcb_window_t silentOwner = XCB_NONE;
     };
 
+public:
     OwnerProbe()
     {
         if (QGuiApplication::platformName() != u"xcb")
@@ -97,6 +96,7 @@ private:
             xcb_disconnect(m_connection);
     }
 
+private:
     Selection* selectionOf(QClipboard::Mode mode)
     {
         switch (mode) {
@@ -181,11 +181,14 @@ private:
     xcb_atom_t m_property = XCB_ATOM_NONE;
 };
 
+namespace {
+
 /// The clipboard's data, or null while its owner does not answer.
 QPointer<const QMimeData> answeringClipboard(QClipboard::Mode mode)
 {
-    if (!OwnerProbe::instance().answers(mode)) {
-        emit ClipboardSilence::instance().ownerSilent(mode);
+    ClipboardState& state = ClipboardState::current();
+    if (!state.probe().answers(mode)) {
+        emit state.silence().ownerSilent(mode);
         return nullptr;
     }
     return QGuiApplication::clipboard()->mimeData(mode);
@@ -216,8 +219,32 @@ std::unique_ptr<QMimeData> clipboardContent(const QStringList& formats, QClipboa
 
 ClipboardSilence& ClipboardSilence::instance()
 {
-    static ClipboardSilence silence;
-    return silence;
+    return ClipboardState::current().silence();
+}
+
+ClipboardState::ClipboardState()
+    : m_earlier(std::exchange(currentState, this))
+{}
+
+ClipboardState::~ClipboardState()
+{
+    if (currentState != this)
+        qFatal("a state of a run went before a newer one");
+    currentState = m_earlier;
+}
+
+ClipboardState& ClipboardState::current()
+{
+    if (!currentState)
+        qFatal("the state of a run was asked for outside the run");
+    return *currentState;
+}
+
+OwnerProbe& ClipboardState::probe()
+{
+    if (!m_probe)
+        m_probe = std::make_unique<OwnerProbe>();
+    return *m_probe;
 }
 
 QStringList clipboardFormats(QClipboard::Mode mode)

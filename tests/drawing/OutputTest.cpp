@@ -20,8 +20,9 @@ const QByteArray kPayload = "https://example.com/drawing";
 struct Output : test::Editor {
     void dropSymbol()
     {
-        QRCodeModule::InitEngine();
-        test::dropPicture(canvas(), QRCodeModule::CreateClipQRCode(QRCodeModule::gQr->Encode(kPayload), true));
+        std::unique_ptr<QRCodeClass> engine;
+        QRCodeModule::InitEngine(engine);
+        test::dropPicture(canvas(), QRCodeModule::CreateClipQRCode(engine->Encode(kPayload), true));
         pick("EffectPM", u"３倍に拡大する"_s);
     }
 

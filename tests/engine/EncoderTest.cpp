@@ -134,11 +134,12 @@ TEST_F(Encoder, RefusesRecordsThatAreTooLargeOrNotReady)
 
 TEST(SharedEngine, IsCreatedOnceAndReadsTheBundle)
 {
-    InitEngine();
-    gQr->setQrcodeMaskNumber(3);
-    InitEngine();
-    EXPECT_EQ(gQr->getQrcodeMasknumber(), 3);
-    EXPECT_EQ(test::scannedBytes(gQr->Encode("shared"_ba)), "shared"_ba);
+    std::unique_ptr<QRCodeClass> shared;
+    InitEngine(shared);
+    shared->setQrcodeMaskNumber(3);
+    InitEngine(shared);
+    EXPECT_EQ(shared->getQrcodeMasknumber(), 3);
+    EXPECT_EQ(test::scannedBytes(shared->Encode("shared"_ba)), "shared"_ba);
 }
 
 } // namespace

@@ -29,13 +29,14 @@ enum SaveType { Folder, OneSheet, Animation };
 
 QList<QImage> threeSymbols()
 {
-    QRCodeModule::InitEngine();
-    QRCodeModule::gQr->mOffColor = kBack;
+    std::unique_ptr<QRCodeClass> engine;
+    QRCodeModule::InitEngine(engine);
+    engine->mOffColor = kBack;
     QRCodeArrengeClass set(QRCodeArrengeClass::kByVersion, 0, 2, 16, 0, true, kPayload);
     QList<QImage> symbols;
     for (QRCodeModeClass& symbol : set.mCode) {
         symbol.CreateCodeData();
-        symbols << QRCodeModule::gQr->Encode(symbol);
+        symbols << engine->Encode(symbol);
     }
     return symbols;
 }

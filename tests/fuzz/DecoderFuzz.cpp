@@ -10,14 +10,17 @@ using namespace QRCodeModule;
 
 namespace {
 
+/// Kept from one input to the next, as a program keeps its engine.
+std::unique_ptr<QRCodeClass> engine;
+
 /// Nothing for a failure.
 std::optional<QByteArray> decode(const QImage& picture)
 {
-    InitEngine();
-    const QByteArray data = gQr->Decode(picture);
-    if (!gQr->errMsg.isEmpty() && !data.isEmpty())
+    InitEngine(engine);
+    const QByteArray data = engine->Decode(picture);
+    if (!engine->errMsg.isEmpty() && !data.isEmpty())
         qFatal("data were returned with an error");
-    return gQr->errMsg.isEmpty() ? std::optional(data) : std::nullopt;
+    return engine->errMsg.isEmpty() ? std::optional(data) : std::nullopt;
 }
 
 /// A width, then a bit for each pixel.

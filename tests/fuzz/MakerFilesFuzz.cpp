@@ -11,6 +11,14 @@ using namespace maker;
 
 namespace {
 
+/// The encoder, shared by every input as the program shares it between its windows.
+QRCodeClass& encoder()
+{
+    static std::unique_ptr<QRCodeClass> engine;
+    QRCodeModule::InitEngine(engine);
+    return *engine;
+}
+
 /// Whatever a file holds, a window goes on to make its symbols and to save it.
 void use(const DocumentState& state)
 {
@@ -20,16 +28,13 @@ void use(const DocumentState& state)
         qFatal("a saved document does not come back as it was");
 
     if (const Result<Payload> payload = payloadOf(state, withTrueType(state.contents.file.original), {}))
-        std::ignore = MakeQRcode(*payload, state.settings, {Qt::black, Qt::white});
+        std::ignore = MakeQRcode(encoder(), *payload, state.settings, {Qt::black, Qt::white});
 }
 
 } // namespace
 
 void fuzz(QByteArrayView input)
 {
-    if (!QRCodeModule::gQr)
-        QRCodeModule::InitEngine();
-
     PreferModule::labelOfDocument(input.toByteArray());
     if (const Result<QrDocument> document = parseQrDocument(input))
         use(document->state);

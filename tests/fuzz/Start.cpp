@@ -1,3 +1,4 @@
+#include "controls/Program.h"
 #include "fuzz/Fuzz.h"
 #include "support/Sandbox.h"
 
@@ -7,6 +8,7 @@ int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static const test::Sandbox sandbox;
     static const QCoreApplication application(*argc, *argv);
+    static ProgramStates states;
     return 0;
 }
 

@@ -1,4 +1,3 @@
-#include "engine/QRCodeModule.h"
 #include "platform/Encoding.h"
 #include "platform/GifWriter.h"
 #include "platform/Picture.h"
@@ -102,12 +101,6 @@ TEST(Payloads, OneTextMayHoldSeveralKinds)
 {
     EXPECT_EQ(recognised(u"MECARD:N:a;;MATMSG:TO:b;;"), u"a||||| for DoCoMo\nb|| for DoCoMo"_s);
     EXPECT_EQ(CheckZivoriSpecific("MECARD:N:a;;MATMSG:TO:b;;"_ba)->Type(), 5);
-}
-
-TEST(Payloads, RecognisingStartsNoEngine)
-{
-    ASSERT_TRUE(CheckZivoriSpecific("MECARD:N:[(d)E63E];;"_ba));
-    EXPECT_EQ(QRCodeModule::gQr, nullptr);
 }
 
 TEST(Payloads, AContentBodyIsAsManyRawBytesAsItsLengthSays)

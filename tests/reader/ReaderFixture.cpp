@@ -4,7 +4,9 @@
 #include "division/QRCodeArrengeClass.h"
 #include "engine/Symbols.h"
 #include "mail/NetPref.h"
+#include "reader/compose/ReaderMail.h"
 #include "reader/settings/GlobalModule.h"
+#include "reader/window/PictureReading.h"
 #include "support/ProgramRun.h"
 #include "toolbar/ZtToolBarButton.h"
 #include "toolbar/ZtToolbar.h"
@@ -17,7 +19,8 @@ namespace test {
 namespace {
 
 [[maybe_unused]] const auto* const run =
-    testing::AddGlobalTestEnvironment(new ProgramRun<NetPrefModule::NetState, reader::GlobalModule::ReaderState>);
+    testing::AddGlobalTestEnvironment(new ProgramRun<NetPrefModule::NetState, reader::GlobalModule::ReaderState,
+                                                     reader::ReadingState, reader::MailEditState>);
 
 QList<QImage> arranged(const QByteArray& payload, QRCodeArrengeClass::SepaType type)
 {

@@ -1,4 +1,5 @@
 #include "controls/Look.h"
+#include "controls/Program.h"
 #include "support/Sandbox.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     const test::Sandbox sandbox;
     const QApplication application(argc, argv);
+    ProgramStates states;
     controls::applyLook();
     return RUN_ALL_TESTS();
 }

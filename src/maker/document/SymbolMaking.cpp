@@ -55,7 +55,8 @@ QSize gridFor(int count)
 
 } // namespace
 
-Result<SymbolSet> MakeQRcode(const Payload& payload, const SymbolSettings& settings, const ModuleColours& colours)
+Result<SymbolSet> MakeQRcode(QRCodeClass& encoder, const Payload& payload, const SymbolSettings& settings,
+                             const ModuleColours& colours)
 {
     if (payload.bytes.isEmpty())
         return SymbolSet{};
@@ -65,7 +66,6 @@ Result<SymbolSet> MakeQRcode(const Payload& payload, const SymbolSettings& setti
         return Failure{kError_faltQR()};
 
     // The encoder is shared, and still has the settings of whichever window used it last.
-    QRCodeClass& encoder = *QRCodeModule::gQr;
     encoder.mOnColor = colours[kOnColour];
     encoder.mOffColor = colours[kOffColour];
     encoder.setQrcodeMaskNumber(settings.mask - 1);

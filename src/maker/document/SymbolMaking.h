@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+class QRCodeClass;
+
 // The road from a payload to the pictures of its symbols.
 namespace maker {
 
@@ -21,8 +23,10 @@ struct SymbolSet {
     QString text;           ///< The payload, for people to read.
 };
 
-/// Every symbol of the payload, or a failure if it does not fit the settings. Never a part of a set.
-Result<SymbolSet> MakeQRcode(const Payload& payload, const SymbolSettings& settings, const ModuleColours& colours);
+/// Every symbol of the payload, or a failure if it does not fit the settings. Never a part of a set. The encoder is
+/// the program's shared one, which keeps the colours and the mask that it is given here.
+Result<SymbolSet> MakeQRcode(QRCodeClass& encoder, const Payload& payload, const SymbolSettings& settings,
+                             const ModuleColours& colours);
 
 /// Up to 16 symbols of one size, row by row, with a quiet zone around each.
 QImage MakeResultPicture(const QList<QImage>& symbols, const QColor& background);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/WindowList.h"
+#include "engine/QRCodeClass.h"
 #include "helpers/RunState.h"
 #include "maker/persist/RecentCopies.h"
 #include "maker/settings/PreferClass.h"
@@ -21,6 +22,8 @@ struct MakerState : RunState<MakerState> {
     PreferClass pref;
     WindowList<CodingWindow> windows;
     QPointer<EmoWin> emoWin;
+    /// The one encoder and decoder of the run: made as the program starts, before any window opens; null before.
+    std::unique_ptr<QRCodeClass> qr;
 };
 
 /// The preferences, which reach the disk only through their `Write`.
@@ -40,6 +43,12 @@ inline WindowList<CodingWindow>& gCWL()
 inline CodingWindow* gTarget()
 {
     return gCWL().target();
+}
+
+/// The maker's engine, once the start has made it. What one user sets on it stays for the next.
+inline QRCodeClass& gQr()
+{
+    return *MakerState::current().qr;
 }
 
 /// The emoji palette, while it exists.

@@ -108,7 +108,7 @@ Result<> App::Event_Open()
         return loaded;
     NivUtil::InitilizeNivUtilEx(u"QRGlyphwell"_s, kSettingsVersion, true, FileTypes::pPreferFile.Extensions.first());
     NivIcon::Init(FileTypes::pMyData.MacCreator);
-    QRCodeModule::InitEngine();
+    QRCodeModule::InitEngine(m_state.qr);
     InitPrefer();
     showSplash();
     return {};

@@ -2,6 +2,7 @@
 
 #include "controls/Program.h"
 #include "drawing/DrawPrefModule.h"
+#include "helpers/NivIcon.h"
 #include "mail/NetPref.h"
 #include "maker/persist/DocumentFile.h"
 #include "maker/prefs/PreferModule.h"
@@ -58,6 +59,7 @@ private:
     // The program's state for the run, before all that may use it.
     NetPrefModule::NetState m_mailState;
     drawing::DrawPrefModule::DrawState m_drawingState;
+    NivIcon::IconState m_icons;
     PreferModule::MakerState m_state;
 
     bool mIsOpening = false;

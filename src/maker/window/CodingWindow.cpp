@@ -322,7 +322,7 @@ void CodingWindow::makeSymbols()
 
     const DocumentState current = state();
     const Result<Payload> payload = payloadOf(current, m_editor->pages()->payloadFile(), gPref().mAddMixType);
-    m_result->setResult(payload ? MakeQRcode(*payload, current.settings, m_result->colours())
+    m_result->setResult(payload ? MakeQRcode(PreferModule::gQr(), *payload, current.settings, m_result->colours())
                                 : Failure{kError_faltQR()});
     Toolbar->Item(kTb_ExpQr())->setEnabled(m_result->hasSymbols());
     LiveTimer2.start(kWheelDelay);

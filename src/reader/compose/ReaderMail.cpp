@@ -18,8 +18,6 @@ using NetPrefModule::gNetPref;
 namespace reader {
 namespace {
 
-QPointer<MailEditWindow> theWindow;
-
 QStringList managerRows()
 {
     return {u"-"_s, u"アドレス管理..."_s};
@@ -37,8 +35,7 @@ void removeManagerRows(MailSettings& settings, AddressKind kind)
 /// Once a run: the keyring stays refused for the rest of it. Over `owner`, if that is shown.
 void tellPasswordLastsForTheRun(const QWidget* owner)
 {
-    static bool told = false;
-    if (std::exchange(told, true))
+    if (std::exchange(MailEditState::current().toldPasswordLastsForTheRun, true))
         return;
     QMessageBox* box =
         controls::newMessageBox(QMessageBox::Information,
@@ -63,12 +60,13 @@ QString unlessEmpty(const QString& text, const QString& fallback)
 
 MailEditWindow* MailEditWindow::instance(const QWidget* owner)
 {
-    if (!theWindow) {
-        theWindow = new MailEditWindow;
-        controls::setOwner(theWindow, owner);
-        controls::placeOver(theWindow, owner);
+    QPointer<MailEditWindow>& window = MailEditState::current().window;
+    if (!window) {
+        window = new MailEditWindow;
+        controls::setOwner(window, owner);
+        controls::placeOver(window, owner);
     }
-    return theWindow;
+    return window;
 }
 
 MailEditWindow::MailEditWindow()
@@ -130,8 +128,8 @@ std::optional<EmailMessage> MailEditWindow::StartShowSendAfter(const QString& fi
 
 void MailEditWindow::closeEvent(QCloseEvent*)
 {
-    if (theWindow == this)
-        theWindow.clear();
+    if (QPointer<MailEditWindow>& window = MailEditState::current().window; window == this)
+        window.clear();
     if (mSendAfter)
         mSendAfter->quit();
 }

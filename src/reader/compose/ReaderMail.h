@@ -1,6 +1,9 @@
 #pragma once
 
+#include "helpers/RunState.h"
 #include "mail/ComposeWindow.h"
+
+#include <QPointer>
 
 class LoginPanel;
 class QEventLoop;
@@ -63,6 +66,12 @@ private:
     QString mMIME;
     QEventLoop* mSendAfter = nullptr; ///< Where `StartShowSendAfter` waits, while it does.
     std::optional<EmailMessage> mEmailMessage;
+};
+
+/// What the compose window holds for a run; the application object owns it.
+struct MailEditState : RunState<MailEditState> {
+    QPointer<MailEditWindow> window; ///< The one window, while it is open.
+    bool toldPasswordLastsForTheRun = false;
 };
 
 } // namespace reader

@@ -3,8 +3,10 @@
 #include "controls/Program.h"
 #include "mail/NetPref.h"
 #include "reader/capture/ShotWin.h"
+#include "reader/compose/ReaderMail.h"
 #include "reader/settings/GlobalModule.h"
 #include "reader/window/DecodeHost.h"
+#include "reader/window/PictureReading.h"
 
 namespace reader {
 
@@ -34,6 +36,8 @@ private:
 
     // The program's state for the run, before all that may use it.
     NetPrefModule::NetState m_mailState;
+    ReadingState m_readings;
+    MailEditState m_composeState;
     GlobalModule::ReaderState m_state;
 
     ShotWin m_shotWin;

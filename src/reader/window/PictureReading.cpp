@@ -14,6 +14,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <tuple>
 
 namespace reader {
 namespace {
@@ -113,17 +114,20 @@ private:
     bool m_finished = false;
 };
 
-/// The channels of the readings that have been started, and the threads that read for them. Never destroyed, since a
-/// thread may outlive the end of the program's objects.
+/// The channels of the readings that have been started, and the threads that read for them.
 struct PictureReading::Running {
     std::mutex guard;
     std::vector<std::weak_ptr<Channel>> channels;
-    QThreadPool threads;
+    /// Given up, not deleted, while one of them still reads, since that one may outlive the program's objects.
+    std::unique_ptr<QThreadPool> threads = std::make_unique<QThreadPool>();
 
-    static Running& instance()
+    static Running& instance() { return *ReadingState::current().m_running; }
+
+    ~Running()
     {
-        static auto* const running = new Running;
-        return *running;
+        stopAll();
+        if (!threads->waitForDone(0))
+            std::ignore = threads.release();
     }
 
     void add(const std::shared_ptr<Channel>& channel)
@@ -161,7 +165,7 @@ void PictureReading::start(const ReadSource& source)
     m_channel = std::make_shared<Channel>();
     Running& running = Running::instance();
     running.add(m_channel);
-    running.threads.start([channel = m_channel, source] {
+    running.threads->start([channel = m_channel, source] {
         QRCodeClass engine;
         engine.setQrcodeDataInclude(true);
         readSource(source, engine, *channel);
@@ -181,8 +185,14 @@ bool PictureReading::endAll(std::chrono::milliseconds patience)
 {
     Running& running = Running::instance();
     running.stopAll();
-    return running.threads.waitForDone(int(patience.count()));
+    return running.threads->waitForDone(int(patience.count()));
 }
+
+ReadingState::ReadingState()
+    : m_running(std::make_unique<PictureReading::Running>())
+{}
+
+ReadingState::~ReadingState() = default;
 
 void PictureReading::handOver()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/RunState.h"
 #include "reader/document/FileReading.h"
 
 #include <QTimer>
@@ -42,6 +43,7 @@ public:
     static bool endAll(std::chrono::milliseconds patience);
 
 private:
+    friend class ReadingState;
     class Channel;
     struct Running;
     void handOver();
@@ -50,6 +52,19 @@ private:
     Receivers m_receivers;
     std::shared_ptr<Channel> m_channel;
     QTimer m_handOver;
+};
+
+/// The readings that a run has started, and the threads that read for them; the application object owns it. Its end
+/// tells every reading to stop, and waits for none: a thread that a read of the system's holds is left to the end of
+/// the process.
+class ReadingState : public RunState<ReadingState> {
+public:
+    ReadingState();
+    ~ReadingState();
+
+private:
+    friend class PictureReading;
+    std::unique_ptr<PictureReading::Running> m_running;
 };
 
 /// A bar over the foot of its parent that shows how far a reading has come, with a button that stops it; or, for a
