@@ -5,7 +5,7 @@
 // the front, and does not take the keyboard from it. While the program quits no window may appear, so a notice that
 // comes then, or that is still open then, is shown once more when the windows have gone, and goes away by itself.
 
-#include "helpers/RunState.h"
+#include "platform/RunState.h"
 
 #include <QObject>
 #include <QPointer>

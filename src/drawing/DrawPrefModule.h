@@ -2,7 +2,7 @@
 
 #include "controls/WindowList.h"
 #include "drawing/model/DrawPrefClass.h"
-#include "helpers/RunState.h"
+#include "platform/RunState.h"
 
 #include <QDir>
 

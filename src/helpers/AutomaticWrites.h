@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helpers/RunState.h"
+#include "platform/RunState.h"
 #include "platform/Result.h"
 
 #include <QString>

@@ -17,8 +17,6 @@
 namespace platform {
 namespace {
 
-ClipboardState* currentState = nullptr;
-
 constexpr std::chrono::milliseconds kPatience(1000);
 
 using Clock = std::chrono::steady_clock;
@@ -222,23 +220,9 @@ ClipboardSilence& ClipboardSilence::instance()
     return ClipboardState::current().silence();
 }
 
-ClipboardState::ClipboardState()
-    : m_earlier(std::exchange(currentState, this))
-{}
+ClipboardState::ClipboardState() = default;
 
-ClipboardState::~ClipboardState()
-{
-    if (currentState != this)
-        qFatal("a state of a run went before a newer one");
-    currentState = m_earlier;
-}
-
-ClipboardState& ClipboardState::current()
-{
-    if (!currentState)
-        qFatal("the state of a run was asked for outside the run");
-    return *currentState;
-}
+ClipboardState::~ClipboardState() = default;
 
 OwnerProbe& ClipboardState::probe()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RunState.h"
+
 #include <QClipboard>
 #include <QStringList>
 
@@ -48,23 +50,17 @@ private:
 class OwnerProbe;
 
 /// What the functions above hold for a run: their connection to the display, the owners that kept silent, and the
-/// `ClipboardSilence`. The program makes one after the `QGuiApplication` and ends it before; a test makes its own.
-/// The functions above and `ClipboardSilence::instance()` fault while there is none. It is made and ended as a
-/// `RunState` is, which this layer lies below.
-class ClipboardState {
+/// `ClipboardSilence`. The functions above and `ClipboardSilence::instance()` fault while there is none.
+class ClipboardState : public RunState<ClipboardState> {
 public:
     ClipboardState();
     ~ClipboardState();
-    Q_DISABLE_COPY_MOVE(ClipboardState)
-
-    static ClipboardState& current();
 
     /// Connects to the display when the clipboard is first asked.
     OwnerProbe& probe();
     ClipboardSilence& silence() { return m_silence; }
 
 private:
-    ClipboardState* const m_earlier;
     std::unique_ptr<OwnerProbe> m_probe;
     ClipboardSilence m_silence;
 };

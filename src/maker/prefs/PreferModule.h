@@ -2,7 +2,7 @@
 
 #include "controls/WindowList.h"
 #include "engine/QRCodeClass.h"
-#include "helpers/RunState.h"
+#include "platform/RunState.h"
 #include "maker/persist/RecentCopies.h"
 #include "maker/settings/PreferClass.h"
 #include "maker/settings/PreferFolder.h"

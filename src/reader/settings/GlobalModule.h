@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/WindowList.h"
-#include "helpers/RunState.h"
+#include "platform/RunState.h"
 #include "reader/settings/PreferClass.h"
 
 namespace reader {

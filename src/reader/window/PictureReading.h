@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helpers/RunState.h"
+#include "platform/RunState.h"
 #include "reader/document/FileReading.h"
 
 #include <QTimer>
