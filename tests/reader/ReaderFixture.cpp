@@ -18,9 +18,9 @@
 namespace test {
 namespace {
 
-[[maybe_unused]] const auto* const run =
-    testing::AddGlobalTestEnvironment(new ProgramRun<NetPrefModule::NetState, reader::GlobalModule::ReaderState,
-                                                     reader::ReadingState, reader::MailEditState>);
+[[maybe_unused]] const auto* const run = testing::AddGlobalTestEnvironment(
+    new ProgramRun<NetPrefModule::NetState, reader::GlobalModule::ReaderState, reader::ReadingState,
+                   reader::MailEditState, reader::DecodeWindowsState>);
 
 QList<QImage> arranged(const QByteArray& payload, QRCodeArrengeClass::SepaType type)
 {
@@ -106,7 +106,7 @@ QString Reader::pictureFile(const QString& name, const QImage& picture) const
 void settle()
 {
     const auto reading = [] {
-        return std::ranges::any_of(reader::GlobalModule::gDecodeWindows().windows(), &reader::Window1::isReading);
+        return std::ranges::any_of(reader::gDecodeWindows().windows(), &reader::Window1::isReading);
     };
     EXPECT_TRUE(waitUntil([&reading] { return !reading(); }));
 }

@@ -39,7 +39,7 @@ App::App(std::unique_ptr<ScreenCapture> screen)
 App::~App()
 {
     // The windows use the commands and the screen of this object.
-    qDeleteAll(QList(GlobalModule::gDecodeWindows().windows()));
+    qDeleteAll(QList(gDecodeWindows().windows()));
 }
 
 Result<> App::Event_Open()
@@ -82,7 +82,7 @@ std::vector<MenuItem> App::windowMenus() const
 Window1* App::openWindow()
 {
     QList<QWidget*> others;
-    for (Window1* open : GlobalModule::gDecodeWindows().windows())
+    for (Window1* open : gDecodeWindows().windows())
         others << open;
     const QWidget* previous = others.isEmpty() ? nullptr : others.last();
     auto* window = new Window1(*this);
@@ -93,7 +93,7 @@ Window1* App::openWindow()
 
 Window1* App::frontWindow()
 {
-    Window1* target = GlobalModule::gTw();
+    Window1* target = gTw();
     return target ? target : openWindow();
 }
 

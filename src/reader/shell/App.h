@@ -7,6 +7,7 @@
 #include "reader/settings/GlobalModule.h"
 #include "reader/window/DecodeHost.h"
 #include "reader/window/PictureReading.h"
+#include "reader/window/Window1.h"
 
 namespace reader {
 
@@ -39,6 +40,7 @@ private:
     ReadingState m_readings;
     MailEditState m_composeState;
     GlobalModule::ReaderState m_state;
+    DecodeWindowsState m_windows;
 
     ShotWin m_shotWin;
 };

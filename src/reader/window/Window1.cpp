@@ -55,7 +55,7 @@ Window1::Window1(DecodeHost& host)
     addCommands();
     SetZivoriSpecific({});
     Toolbar->offerSave(false);
-    GlobalModule::gDecodeWindows().add(this);
+    gDecodeWindows().add(this);
 
     PreviewTimer->setObjectName(u"PreviewTimer"_s);
     PreviewTimer->setSingleShot(true);
@@ -98,7 +98,7 @@ void Window1::buildForm()
 
 void Window1::connectControls()
 {
-    connect(this, &Window::activated, this, [this] { GlobalModule::gDecodeWindows().setTarget(this); });
+    connect(this, &Window::activated, this, [this] { gDecodeWindows().setTarget(this); });
     controls::acceptDrops(this, controls::Droppable::Files | controls::Droppable::Picture,
                           [this](const controls::Dropped& dropped) { Event_DropObject(dropped); });
 

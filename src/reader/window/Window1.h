@@ -2,6 +2,8 @@
 
 #include "controls/DragAndDrop.h"
 #include "controls/Window.h"
+#include "controls/WindowList.h"
+#include "platform/RunState.h"
 #include "reader/document/ResultDocument.h"
 #include "reader/window/DecodeHost.h"
 #include "reader/window/PictureReading.h"
@@ -110,5 +112,22 @@ private:
     ResultPanel* ResultPP = nullptr;
     QTimer* PreviewTimer;
 };
+
+/// The open decode windows of a run, in the order of opening; the application object owns it.
+struct DecodeWindowsState : RunState<DecodeWindowsState> {
+    WindowList<Window1> windows;
+};
+
+/// The open decode windows. Its target is the one that was activated last.
+inline WindowList<Window1>& gDecodeWindows()
+{
+    return DecodeWindowsState::current().windows;
+}
+
+/// The decode window that was activated last; null once that has closed.
+inline Window1* gTw()
+{
+    return gDecodeWindows().target();
+}
 
 } // namespace reader
