@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/RunState.h"
 #include "platform/FileType.h"
+#include "platform/RunState.h"
 
 #include <QColor>
 #include <QMessageBox>

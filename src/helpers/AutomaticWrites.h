@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/RunState.h"
 #include "platform/Result.h"
+#include "platform/RunState.h"
 
 #include <QString>
 

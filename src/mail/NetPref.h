@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/RunState.h"
 #include "mail/MailSettings.h"
 #include "mail/PasswordCache.h"
+#include "platform/RunState.h"
 
 #include <QTimer>
 

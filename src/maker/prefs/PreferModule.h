@@ -2,11 +2,11 @@
 
 #include "controls/WindowList.h"
 #include "engine/QRCodeClass.h"
-#include "platform/RunState.h"
 #include "maker/persist/RecentCopies.h"
 #include "maker/settings/PreferClass.h"
 #include "maker/settings/PreferFolder.h"
 #include "mobile/palette/EmoWin.h"
+#include "platform/RunState.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/RunState.h"
 #include "mail/ComposeWindow.h"
+#include "platform/RunState.h"
 
 #include <QPointer>
 
