@@ -351,8 +351,8 @@ TEST_F(Reader, ItsFieldsAndQtsOwnPasteOnEveryRoadFromTheRightSelectionAndAskASto
         QProcess& selection = serveText(u"PRIMARY"_s, u"never pasted"_s);
         for (const QProcess* owner : {&clipboard, &selection})
             ASSERT_EQ(::kill(static_cast<pid_t>(owner->processId()), SIGSTOP), 0);
-        road.take(false);
-        road.take(false);
+        ASSERT_NO_FATAL_FAILURE(road.take(false));
+        ASSERT_NO_FATAL_FAILURE(road.take(false));
         person.type(road.texts.typed);
         // Once the program holds the clipboard it has taken every step before, and the test reads from it alone.
         const xcb_window_t stopped = selectionOwner(u"CLIPBOARD"_s);
@@ -372,7 +372,7 @@ TEST_F(Reader, ItsFieldsAndQtsOwnPasteOnEveryRoadFromTheRightSelectionAndAskASto
         empty(road.field);
         serveText(u"CLIPBOARD"_s, road.texts.fromClipboard);
         serveText(u"PRIMARY"_s, road.texts.fromSelection);
-        road.take(true);
+        ASSERT_NO_FATAL_FAILURE(road.take(true));
         person.awaitText(road.field, road.selection ? road.texts.fromSelection : road.texts.fromClipboard);
     }
     EXPECT_EQ(reader.state(), QProcess::Running);
